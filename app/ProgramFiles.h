@@ -1,0 +1,18 @@
+#pragma once
+// Files that live beside the program: Chronovital.dat, Chronovital.ini, the help and the
+// translations. Looked up beside the executable first, then in the installed data folder;
+// never in the working directory.
+
+#include <QString>
+
+namespace cv {
+
+// The folder of the running executable.
+QString ProgramFolder();
+// The installed data folder (<prefix>/share/chronovital, relative to the executable).
+QString InstalledDataFolder();
+// "Chronovital" + suffix (".dat", ".ini", ...) beside the program when it exists there, else in
+// the installed data folder when it exists there, else the path beside the program.
+QString ProgramFile(const QString& suffix);
+
+} // namespace cv
