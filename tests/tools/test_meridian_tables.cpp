@@ -1,0 +1,182 @@
+// The built-in meridian tables: texts kept character for character, and their helpers.
+
+#include "model/ActivityModel.h"
+#include "model/MeridianTables.h"
+
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+QByteArray Bytes(std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+QList<QByteArray> SplitBytes(std::string_view text) {
+    QList<QByteArray> lines;
+    for (const std::string_view line : cv::SplitAdviceText(text))
+        lines.append(Bytes(line));
+    return lines;
+}
+
+QByteArray AsciiLetters(std::string_view text) {
+    QByteArray letters;
+    for (const char c : text)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            letters.append(c);
+    return letters;
+}
+
+} // namespace
+
+class TestMeridianTables : public QObject {
+    Q_OBJECT
+
+private slots:
+    void adviceTextsHaveThreeLines_data() {
+        QTest::addColumn<int>("meridian");
+        for (int i = 0; i < 12; ++i)
+            QTest::addRow("meridian %d", i) << i;
+    }
+    void adviceTextsHaveThreeLines() {
+        QFETCH(int, meridian);
+        const cv::SaverMeridianRow& row = cv::SaverMeridians[static_cast<std::size_t>(meridian)];
+        for (const std::string_view text : {row.AdviceTextRu, row.AdviceTextEn}) {
+            const QList<QByteArray> lines = SplitBytes(text);
+            QCOMPARE(lines.size(), 3);
+            for (const QByteArray& line : lines) {
+                QVERIFY(!line.isEmpty());
+                QVERIFY(!line.contains('\n'));
+            }
+        }
+    }
+
+    void rows_data() {
+        QTest::addColumn<int>("meridian");
+        QTest::addColumn<int>("peakHour");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<QByteArray>("nameEn");
+        QTest::addColumn<QByteArray>("adviceLineEn");
+        QTest::newRow("lungs") << 0 << 2 << 205 << 205 << 205 << QByteArray("-P") << QByteArray("Lungs Meridian")
+                               << QByteArray("Use an Intellectual rest");
+        QTest::newRow("spleen") << 3 << 8 << 255 << 204 << 51 << QByteArray("-RP")
+                                << QByteArray("Spleen and Pancreas Meridian")
+                                << QByteArray("Use the Theoretical studies");
+        QTest::newRow("small intestine") << 5 << 12 << 255 << 15 << 15 << QByteArray("+IG")
+                                         << QByteArray("Small Intestine Meridian")
+                                         << QByteArray("Use your Fun of sport");
+        QTest::newRow("bladder") << 6 << 14 << 255 << 0 << 204 << QByteArray("+V") << QByteArray("Bladder Meridian")
+                                 << QByteArray("Use a Physical job for nice life being");
+        QTest::newRow("triple heater") << 9 << 20 << 0 << 255 << 255 << QByteArray("+TR")
+                                       << QByteArray("Triple Heater Meridian")
+                                       << QByteArray("Use your Practical experience");
+        QTest::newRow("liver") << 11 << 0 << 153 << 204 << 153 << QByteArray("-F") << QByteArray("Liver Meridian")
+                               << QByteArray("Use an Evolution of your Intelligence");
+    }
+    void rows() {
+        QFETCH(int, meridian);
+        const cv::SaverMeridianRow& row = cv::SaverMeridians[static_cast<std::size_t>(meridian)];
+        QTEST(row.PeakHour, "peakHour");
+        QTEST(row.Red, "red");
+        QTEST(row.Green, "green");
+        QTEST(row.Blue, "blue");
+        QTEST(Bytes(row.Code), "code");
+        QTEST(Bytes(row.NameEn), "nameEn");
+        QTEST(Bytes(cv::MeridianName(meridian, false)), "nameEn");
+        QTEST(Bytes(row.AdviceLineEn), "adviceLineEn");
+    }
+
+    void peakHoursAgreeWithModel() {
+        for (std::size_t i = 0; i < cv::SaverMeridians.size(); ++i)
+            QCOMPARE(cv::SaverMeridians[i].PeakHour, cv::PeakHours[i]);
+    }
+
+    void russianNames() {
+        QCOMPARE(Bytes(cv::MeridianName(0, true)), QByteArray("Меридиан Легких"));
+        QCOMPARE(Bytes(cv::MeridianName(11, true)), QByteArray("Меридиан Печени"));
+        // "Ce" and "M" are Latin letters inside Russian words: the bytes after them are Cyrillic.
+        QVERIFY(Bytes(cv::MeridianName(3, true)).contains("Ce\xd0\xbb\xd0\xb5\xd0\xb7"));
+        QVERIFY(Bytes(cv::MeridianName(6, true)).contains("M\xd0\xbe\xd1\x87"));
+    }
+
+    void latinLettersInRussianTexts_data() {
+        QTest::addColumn<int>("meridian");
+        QTest::addColumn<QByteArray>("latin");
+        for (int i = 0; i < 12; ++i)
+            QTest::addRow("meridian %d", i) << i << QByteArray(i == 3 ? "Ce" : i == 6 ? "M" : "");
+    }
+    void latinLettersInRussianTexts() {
+        QFETCH(int, meridian);
+        QFETCH(QByteArray, latin);
+        const cv::SaverMeridianRow& row = cv::SaverMeridians[static_cast<std::size_t>(meridian)];
+        QCOMPARE(AsciiLetters(row.NameRu), latin);
+        QCOMPARE(AsciiLetters(row.AdviceLineRu), QByteArray());
+        QCOMPARE(AsciiLetters(row.AdviceTextRu), QByteArray());
+    }
+
+    void apostrophesAreGraveAccents_data() {
+        QTest::addColumn<int>("meridian");
+        QTest::addColumn<int>("graves");
+        for (int i = 0; i < 12; ++i)
+            QTest::addRow("meridian %d", i) << i << (i == 6 || i == 7 ? 2 : i == 11 ? 1 : 0);
+    }
+    void apostrophesAreGraveAccents() {
+        QFETCH(int, meridian);
+        QFETCH(int, graves);
+        const QByteArray text = Bytes(cv::SaverMeridians[static_cast<std::size_t>(meridian)].AdviceTextEn);
+        QCOMPARE(text.count('`'), graves);
+        QCOMPARE(text.count('\''), 0);
+    }
+
+    void sharedEnglishTexts() {
+        const auto& m = cv::SaverMeridians;
+        QCOMPARE(Bytes(m[4].AdviceTextEn), Bytes(m[5].AdviceTextEn));
+        QCOMPARE(Bytes(m[6].AdviceTextEn), Bytes(m[7].AdviceTextEn));
+        QVERIFY(Bytes(m[4].AdviceTextRu) != Bytes(m[5].AdviceTextRu));
+        QCOMPARE(SplitBytes(m[6].AdviceTextEn),
+                 (QList<QByteArray>{"Engage in the fulfillment of own Wishes!", "The heat or cold don`t harm you.",
+                                    "It`s a good time for hard work!"}));
+    }
+
+    void monthAbbreviations_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QByteArray>("english");
+        QTest::addColumn<QByteArray>("russian");
+        QTest::newRow("January") << 1 << QByteArray("Jan") << QByteArray("Янв");
+        QTest::newRow("May") << 5 << QByteArray("May") << QByteArray("Май");
+        QTest::newRow("September") << 9 << QByteArray("Sen") << QByteArray("Сен");
+        QTest::newRow("December") << 12 << QByteArray("Dec") << QByteArray("Дек");
+    }
+    void monthAbbreviations() {
+        QFETCH(int, month);
+        QTEST(Bytes(cv::MonthAbbreviation(month, false)), "english");
+        QTEST(Bytes(cv::MonthAbbreviation(month, true)), "russian");
+    }
+
+    void splitAdviceText_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::newRow("three lines") << QByteArray("a\rbc\rd") << QList<QByteArray>{"a", "bc", "d"};
+        QTest::newRow("one line") << QByteArray("one") << QList<QByteArray>{"one"};
+        QTest::newRow("empty") << QByteArray() << QList<QByteArray>{""};
+        QTest::newRow("empty middle line") << QByteArray("a\r\rb") << QList<QByteArray>{"a", "", "b"};
+        QTest::newRow("trailing return") << QByteArray("a\r") << QList<QByteArray>{"a", ""};
+        QTest::newRow("line feed is text") << QByteArray("a\nb") << QList<QByteArray>{"a\nb"};
+    }
+    void splitAdviceText() {
+        QFETCH(QByteArray, text);
+        QTEST(SplitBytes(std::string_view(text.constData(), static_cast<std::size_t>(text.size()))), "lines");
+    }
+
+    void outOfRange() {
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MeridianName(12, false));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MeridianName(-1, true));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MonthAbbreviation(0, false));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MonthAbbreviation(13, true));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMeridianTables)
+#include "test_meridian_tables.moc"
