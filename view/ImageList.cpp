@@ -1,0 +1,83 @@
+#include "view/ImageList.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPixmap>
+#include <QString>
+
+#include <string_view>
+
+// The pictures live in a static library, whose resources are registered only on request.
+// Registering twice is harmless: Qt ignores a resource tree it already knows.
+static void RegisterIconResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace cv {
+
+namespace {
+
+// File names under :/icons/, in index order.
+constexpr std::array<std::string_view, TImageList::Count> PictureNames{
+    "settings",         // 0
+    "calendar",         // 1
+    "exit",             // 2
+    "now",              // 3
+    "stop",             // 4
+    "clock",            // 5
+    "start",            // 6
+    "cardioids",        // 7
+    "lucky-point",      // 8
+    "birth",            // 9
+    "help",             // 10
+    "about",            // 11
+    "show",             // 12
+    "time-slider",      // 13
+    "screen-saver",     // 14
+    "hint",             // 15
+    "activity-periods", // 16
+};
+
+QString IconPath(std::string_view name, std::string_view extension = "svg") {
+    return QStringLiteral(":/icons/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
+           QLatin1Char('.') + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
+}
+
+} // namespace
+
+TImageList::TImageList() {
+    RegisterIconResources();
+    for (std::size_t i = 0; i < FIcons.size(); ++i)
+        FIcons[i] = QIcon(IconPath(PictureNames[i]));
+    FSpeechBubble = QIcon(IconPath("speech-bubble"));
+    FProgramIcon = QIcon(IconPath("chronovital"));
+    // The large raster copy serves the desktop's biggest size as it is.
+    FProgramIcon.addFile(IconPath("chronovital", "png"), QSize(256, 256));
+}
+
+QIcon TImageList::Icon(int index) const {
+    if (index < 0 || index >= Count)
+        return {};
+    return FIcons[static_cast<std::size_t>(index)];
+}
+
+QIcon TImageList::SpeechBubble() const {
+    return FSpeechBubble;
+}
+
+QIcon TImageList::ProgramIcon() const {
+    return FProgramIcon;
+}
+
+void TImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) const {
+    const QIcon icon = Icon(index);
+    if (icon.isNull())
+        return;
+    const QPaintDevice* device = painter.device();
+    const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
+    const QPixmap picture =
+        icon.pixmap(QSize(PictureSize, PictureSize), ratio, enabled ? QIcon::Normal : QIcon::Disabled);
+    painter.drawPixmap(QRect(x, y, PictureSize, PictureSize), picture);
+}
+
+} // namespace cv

@@ -1,0 +1,61 @@
+#pragma once
+// The main window's image list: the pictures that actions, buttons, menus and markers use by
+// index, the row picture of the periods panel and the program icon. All are scalable pictures
+// compiled into the program, so they stay sharp on high-density screens.
+
+#include <QIcon>
+
+#include <array>
+
+class QPainter;
+
+namespace cv {
+
+// Indexes of the pictures in TImageList.
+enum TImageIndex : int {
+    imgSettings = 0,
+    imgCalendar = 1,
+    imgExit = 2,
+    imgNow = 3,
+    imgStop = 4,
+    imgClock = 5,
+    imgStart = 6,
+    imgCardioids = 7,
+    imgLuckyPoint = 8,
+    imgBirth = 9,
+    imgHelp = 10,
+    imgAbout = 11,
+    imgShow = 12,
+    imgTimeSlider = 13,
+    imgScreenSaver = 14,
+    imgHint = 15,
+    imgActivityPeriods = 16,
+};
+
+class TImageList {
+public:
+    static constexpr int Count = 17;
+    // The size in logical pixels at which Draw paints a picture.
+    static constexpr int PictureSize = 16;
+
+    TImageList();
+
+    // Picture index for 0..Count-1, an empty icon for any other index.
+    QIcon Icon(int index) const;
+    // The dark grey speech bubble of the periods panel's rows.
+    QIcon SpeechBubble() const;
+    // The program's own icon (windows, tray).
+    QIcon ProgramIcon() const;
+
+    // Paints picture index as a PictureSize square with its top left corner at (x, y), rendered
+    // for the device pixel ratio of the painter's device; greyed out when not enabled. An index
+    // outside 0..Count-1 paints nothing.
+    void Draw(QPainter& painter, int x, int y, int index, bool enabled = true) const;
+
+private:
+    std::array<QIcon, Count> FIcons;
+    QIcon FSpeechBubble;
+    QIcon FProgramIcon;
+};
+
+} // namespace cv
