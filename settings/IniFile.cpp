@@ -1,0 +1,278 @@
+#include "settings/IniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <limits>
+
+namespace cv {
+
+namespace {
+
+// Our file is a few hundred bytes; anything this big is not a settings file.
+constexpr qint64 MaxFileSize = 1024 * 1024;
+
+int HexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// Text that a person or our writer could have made: UTF-8 without control characters other than
+// tabs and line ends.
+std::optional<QString> DecodeText(const QByteArray& data) {
+    if (data.size() > MaxFileSize)
+        return std::nullopt;
+    for (const char byte : data) {
+        const auto u = static_cast<unsigned char>(byte);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
+            return std::nullopt;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(data);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString OneLine(const QString& value) {
+    QString line = value;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
+bool SameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+std::optional<std::int32_t> ParseIniInteger(QStringView text) {
+    QStringView s = text.trimmed();
+    bool negative = false;
+    if (!s.isEmpty() && (s.front() == QLatin1Char('-') || s.front() == QLatin1Char('+'))) {
+        negative = s.front() == QLatin1Char('-');
+        s = s.mid(1);
+    }
+    if (s.startsWith(QLatin1Char('$')) || s.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        s = s.mid(s.front() == QLatin1Char('$') ? 1 : 2);
+        if (s.isEmpty())
+            return std::nullopt;
+        std::uint64_t value = 0;
+        for (const QChar c : s) {
+            const int digit = HexDigit(c);
+            if (digit < 0)
+                return std::nullopt;
+            value = value * 16 + static_cast<std::uint64_t>(digit);
+            if (value > std::numeric_limits<std::uint32_t>::max())
+                return std::nullopt;
+        }
+        // Hexadecimal gives the bit pattern: "$FFFFFFFF" is -1.
+        const auto bits = static_cast<std::uint32_t>(negative ? 0u - value : value);
+        return static_cast<std::int32_t>(bits);
+    }
+    if (s.isEmpty())
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+TIniFile::TIniFile(const QString& fileName) : m_fileName(fileName) {
+    QFile file(fileName);
+    if (file.size() <= MaxFileSize && file.open(QIODevice::ReadOnly))
+        LoadFromData(file.readAll());
+}
+
+void TIniFile::LoadFromData(const QByteArray& data) {
+    m_sections.clear();
+    const std::optional<QString> text = DecodeText(data);
+    if (!text)
+        return;
+
+    // Only the lines before the first header go here, so it is always the first entry and
+    // creating it never moves a section that `current` points to.
+    Section* current = nullptr;
+    auto headless = [this]() -> Section* {
+        if (m_sections.empty() || !m_sections.front().headless)
+            m_sections.insert(m_sections.begin(), Section{QString(), true, {}});
+        return &m_sections.front();
+    };
+
+    for (QStringView raw : QStringView(*text).split(QLatin1Char('\n'))) {
+        const QStringView line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (line.front() == QLatin1Char(';') || line.front() == QLatin1Char('#')) {
+            Section* target = current ? current : headless();
+            target->lines.push_back(Line{QString(), line.toString()});
+            continue;
+        }
+        if (line.front() == QLatin1Char('[')) {
+            const qsizetype close = line.indexOf(QLatin1Char(']'));
+            if (close < 0)
+                continue;
+            const QStringView name = line.mid(1, close - 1).trimmed();
+            current = nullptr;
+            for (Section& section : m_sections)
+                if (!section.headless && SameName(section.name, name))
+                    current = &section;
+            if (!current) {
+                m_sections.push_back(Section{name.toString(), false, {}});
+                current = &m_sections.back();
+            }
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        const QStringView key = line.left(equals).trimmed();
+        if (key.isEmpty())
+            continue;
+        Section* target = current ? current : headless();
+        target->lines.push_back(Line{key.toString(), line.mid(equals + 1).trimmed().toString()});
+    }
+}
+
+QByteArray TIniFile::ToData() const {
+    QString text;
+    bool first = true;
+    for (const Section& section : m_sections) {
+        if (!first)
+            text += QLatin1Char('\n');
+        first = false;
+        if (!section.headless)
+            text += QLatin1Char('[') + section.name + QLatin1String("]\n");
+        for (const Line& line : section.lines) {
+            if (line.key.isEmpty())
+                text += line.value;
+            else
+                text += line.key + QLatin1Char('=') + line.value;
+            text += QLatin1Char('\n');
+        }
+    }
+    return text.toUtf8();
+}
+
+bool TIniFile::Save(QString* error) const {
+    auto fail = [&](const QString& cause) {
+        if (error)
+            *error = QCoreApplication::translate("cv::TIniFile", "Cannot save the settings to %1: %2")
+                         .arg(QDir::toNativeSeparators(m_fileName), cause);
+        return false;
+    };
+    if (m_fileName.isEmpty())
+        return fail(QCoreApplication::translate("cv::TIniFile", "no file name"));
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    const QByteArray data = ToData();
+    if (file.write(data) != data.size())
+        return fail(file.errorString());
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+template <typename Self>
+auto* TIniFile::FindSectionIn(Self& self, QStringView name) {
+    decltype(&self.m_sections.front()) found = nullptr;
+    for (auto& section : self.m_sections)
+        if (!section.headless && SameName(section.name, name))
+            return &section;
+    return found;
+}
+
+template <typename Self>
+auto* TIniFile::FindLineIn(Self& self, QStringView section, QStringView key) {
+    decltype(&self.m_sections.front().lines.front()) found = nullptr;
+    if (auto* inSection = FindSectionIn(self, section))
+        for (auto& line : inSection->lines)
+            if (!line.key.isEmpty() && SameName(line.key, key))
+                return &line;
+    return found;
+}
+
+const TIniFile::Section* TIniFile::FindSection(QStringView name) const { return FindSectionIn(*this, name); }
+
+const TIniFile::Line* TIniFile::FindLine(QStringView section, QStringView key) const {
+    return FindLineIn(*this, section, key);
+}
+
+QStringList TIniFile::Sections() const {
+    QStringList names;
+    for (const Section& section : m_sections)
+        if (!section.headless)
+            names << section.name;
+    return names;
+}
+
+QStringList TIniFile::Keys(QStringView section) const {
+    QStringList keys;
+    if (const Section* found = FindSection(section))
+        for (const Line& line : found->lines)
+            if (!line.key.isEmpty())
+                keys << line.key;
+    return keys;
+}
+
+bool TIniFile::ValueExists(QStringView section, QStringView key) const { return FindLine(section, key) != nullptr; }
+
+QString TIniFile::ReadString(QStringView section, QStringView key, const QString& defaultValue) const {
+    const Line* line = FindLine(section, key);
+    return line ? line->value : defaultValue;
+}
+
+void TIniFile::WriteString(QStringView section, QStringView key, const QString& value) {
+    if (Line* line = FindLineIn(*this, section, key)) {
+        line->value = OneLine(value).trimmed();
+        return;
+    }
+    Section* target = FindSectionIn(*this, section);
+    if (!target) {
+        m_sections.push_back(Section{section.toString(), false, {}});
+        target = &m_sections.back();
+    }
+    target->lines.push_back(Line{key.toString(), OneLine(value).trimmed()});
+}
+
+int TIniFile::ReadInteger(QStringView section, QStringView key, int defaultValue) const {
+    const Line* line = FindLine(section, key);
+    if (!line)
+        return defaultValue;
+    return ParseIniInteger(line->value).value_or(defaultValue);
+}
+
+void TIniFile::WriteInteger(QStringView section, QStringView key, int value) {
+    WriteString(section, key, QString::number(value));
+}
+
+bool TIniFile::ReadBool(QStringView section, QStringView key, bool defaultValue) const {
+    const Line* line = FindLine(section, key);
+    if (!line || line->value.isEmpty())
+        return defaultValue;
+    return line->value.front() == QLatin1Char('1');
+}
+
+void TIniFile::WriteBool(QStringView section, QStringView key, bool value) {
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+} // namespace cv

@@ -1,0 +1,75 @@
+#pragma once
+// A small ini reader and writer with the rules of our settings file: section and key names
+// compared without regard to case, values as plain UTF-8 text to the end of the line (no quoting,
+// no escapes, no splitting at commas), the order of sections and keys kept, keys we do not know
+// kept as they were. A file that is no UTF-8 text reads as empty.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace cv {
+
+// A decimal integer, or "$" (also "0x") and up to eight hexadecimal digits taken as the 32-bit
+// pattern, each with an optional sign; blanks around it are ignored. std::nullopt for anything else.
+std::optional<std::int32_t> ParseIniInteger(QStringView text);
+
+class TIniFile {
+public:
+    TIniFile() = default;
+    // Reads the file; a missing or unreadable file gives an empty one that saves to fileName.
+    explicit TIniFile(const QString& fileName);
+
+    const QString& FileName() const { return m_fileName; }
+    void SetFileName(const QString& fileName) { m_fileName = fileName; }
+
+    // Replaces the content by the parsed text.
+    void LoadFromData(const QByteArray& data);
+    QByteArray ToData() const;
+
+    // Writes the whole content to a new file and renames it over FileName(), so a crash or a full
+    // disk never leaves half a file. On failure: false, and *error names the path and the cause.
+    bool Save(QString* error = nullptr) const;
+
+    QStringList Sections() const;
+    QStringList Keys(QStringView section) const;
+    bool ValueExists(QStringView section, QStringView key) const;
+
+    // A missing key gives the default; a present but empty value gives the empty text.
+    QString ReadString(QStringView section, QStringView key, const QString& defaultValue) const;
+    void WriteString(QStringView section, QStringView key, const QString& value);
+    // A missing key or a text that ParseIniInteger rejects gives the default.
+    int ReadInteger(QStringView section, QStringView key, int defaultValue) const;
+    void WriteInteger(QStringView section, QStringView key, int value);
+    // True when the first character is "1", false for any other non-empty text, the default when
+    // the key is missing or empty.
+    bool ReadBool(QStringView section, QStringView key, bool defaultValue) const;
+    void WriteBool(QStringView section, QStringView key, bool value);
+
+private:
+    struct Line {
+        QString key;   // empty for a comment line
+        QString value; // the value, or the whole comment line
+    };
+    struct Section {
+        QString name;
+        bool headless = false; // the lines before the first section header
+        std::vector<Line> lines;
+    };
+
+    template <typename Self>
+    static auto* FindSectionIn(Self& self, QStringView name);
+    template <typename Self>
+    static auto* FindLineIn(Self& self, QStringView section, QStringView key);
+    const Section* FindSection(QStringView name) const;
+    const Line* FindLine(QStringView section, QStringView key) const;
+
+    QString m_fileName;
+    std::vector<Section> m_sections;
+};
+
+} // namespace cv

@@ -1,0 +1,277 @@
+#include "settings/SettingsFile.h"
+
+#include "app/ProgramFiles.h"
+#include "settings/ColorNames.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTime>
+
+#include <utility>
+
+namespace cv {
+
+namespace {
+
+const QString MainSection = QStringLiteral("Chronovital");
+const QString CardioidsSection = QStringLiteral("Cardioids");
+const QString DefaultGood = QStringLiteral("clGreen");
+const QString DefaultSoso = QStringLiteral("clYellow");
+const QString DefaultBad = QStringLiteral("clRed");
+const QString DefaultNamesEnglish = QStringLiteral("Set in settings");
+const QString DefaultNamesRussian = QStringLiteral("Установить в настройках");
+const QString DefaultBirth = QStringLiteral("01.01.2000 00:00:00");
+const QString FixedDate = QStringLiteral("dd.MM.yyyy");
+const QString FixedTime = QStringLiteral("HH:mm:ss");
+
+// Qt date and time formats: letters are fields, text in single quotes is literal. `rewrite`
+// gets each unquoted run of one letter and returns its replacement.
+template <typename Rewrite>
+QString RewriteFields(const QString& format, Rewrite rewrite) {
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            result += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        if (!quoted && c.isLetter())
+            while (end < format.size() && format.at(end) == c)
+                ++end;
+        const QStringView run = QStringView(format).mid(i, end - i);
+        result += quoted ? run.toString() : rewrite(run);
+        i = end;
+    }
+    return result;
+}
+
+QString WithFourDigitYear(const QString& format) {
+    return RewriteFields(format, [](QStringView run) {
+        return run.front() == QLatin1Char('y') ? QStringLiteral("yyyy") : run.toString();
+    });
+}
+
+bool HasTwoDigitYear(const QString& format) {
+    bool found = false;
+    RewriteFields(format, [&](QStringView run) {
+        if (run == QLatin1String("yy"))
+            found = true;
+        return run.toString();
+    });
+    return found;
+}
+
+// The long time format may carry a time-zone name ("HH:mm:ss t", "H:mm:ss (t)"); a birth time
+// has no zone, and Qt cannot read the name back.
+QString WithoutTimeZone(const QString& format) {
+    QString result = RewriteFields(format, [](QStringView run) {
+        return run.front() == QLatin1Char('t') ? QString() : run.toString();
+    });
+    result.remove(QLatin1String("()"));
+    result.remove(QLatin1String("[]"));
+    return result.simplified();
+}
+
+QStringList Unique(std::initializer_list<QString> formats) {
+    QStringList list;
+    for (const QString& format : formats)
+        if (!format.isEmpty() && !list.contains(format))
+            list << format;
+    return list;
+}
+
+std::optional<TDateTime> Compose(QDate date, QTime time, bool twoDigitYear) {
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    int year = date.year();
+    // Two digits name a year in 1941..2040, whatever century Qt put them in.
+    if (twoDigitYear) {
+        const int yy = ((year % 100) + 100) % 100;
+        year = yy <= 40 ? 2000 + yy : 1900 + yy;
+    }
+    return TryEncodeDateTime(DateTimeParts{year, date.month(), date.day(), time.hour(), time.minute(),
+                                           time.second(), time.msec()});
+}
+
+// Qt writes a time-zone name for the long time format's "t" but cannot read one, so the time is
+// also tried without a zone word at either end or in brackets ("13:05:07 CET", "UTC 13:05:07").
+QStringList TimeTexts(const QString& text) {
+    QStringList texts{text};
+    const qsizetype last = text.lastIndexOf(QLatin1Char(' '));
+    if (last > 0)
+        texts << text.left(last).trimmed();
+    const qsizetype first = text.indexOf(QLatin1Char(' '));
+    if (first > 0)
+        texts << text.mid(first + 1).trimmed();
+    const qsizetype open = text.indexOf(QLatin1Char('('));
+    const qsizetype close = text.indexOf(QLatin1Char(')'), open);
+    if (open >= 0 && close > open)
+        texts << (text.left(open) + text.mid(close + 1)).simplified();
+    return texts;
+}
+
+// Date alone, or date, blank, time; the date format itself may contain blanks ("d MMM yyyy"),
+// so every blank is tried as the divider.
+std::optional<TDateTime> ParseWith(QStringView text, const QLocale& locale, const QString& dateFormat,
+                                   const QStringList& timeFormats) {
+    const bool twoDigitYear = HasTwoDigitYear(dateFormat);
+    const QString whole = text.toString();
+    if (const QDate date = locale.toDate(whole, dateFormat); date.isValid())
+        return Compose(date, QTime(0, 0), twoDigitYear);
+    for (qsizetype blank = whole.indexOf(QLatin1Char(' ')); blank > 0;
+         blank = whole.indexOf(QLatin1Char(' '), blank + 1)) {
+        const QDate date = locale.toDate(whole.left(blank), dateFormat);
+        if (!date.isValid())
+            continue;
+        for (const QString& timeText : TimeTexts(whole.mid(blank + 1).trimmed()))
+            for (const QString& timeFormat : timeFormats)
+                if (const QTime time = locale.toTime(timeText, timeFormat); time.isValid())
+                    return Compose(date, time, twoDigitYear);
+    }
+    return std::nullopt;
+}
+
+TColor ReadColor(const TIniFile& ini, const QString& key, const QString& defaultName) {
+    const QString text = ini.ReadString(MainSection, key, defaultName);
+    if (const auto color = ColorFromText(text))
+        return *color;
+    return *ColorFromText(defaultName);
+}
+
+bool FolderCanBeWritten(const QString& folder) {
+    // Permission bits do not tell about read-only mounts or a program folder the system
+    // protects; creating a file does.
+    QTemporaryFile probe(folder + QStringLiteral("/.chronovital-XXXXXX"));
+    return probe.open();
+}
+
+bool CanWriteBeside(const QString& file) {
+    const QFileInfo info(file);
+    if (!FolderCanBeWritten(info.absolutePath()))
+        return false;
+    return !info.exists() || info.isWritable();
+}
+
+} // namespace
+
+QString FormatBirth(TDateTime birth, const QLocale& locale) {
+    const DateTimeParts p = DecodeDateTime(birth);
+    QString text = locale.toString(QDate(p.year, p.month, p.day),
+                                   WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
+    if (p.hour != 0 || p.minute != 0 || p.second != 0 || p.millisecond != 0)
+        text += QLatin1Char(' ') + locale.toString(QTime(p.hour, p.minute, p.second, p.millisecond),
+                                                    WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    return text;
+}
+
+std::optional<TDateTime> ParseBirth(QStringView text, const QLocale& locale) {
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
+    const QString longTime = locale.timeFormat(QLocale::LongFormat);
+    const QStringList timeFormats = Unique({WithoutTimeZone(longTime), longTime});
+    for (const QString& dateFormat : Unique({WithFourDigitYear(shortDate), shortDate}))
+        if (const auto value = ParseWith(trimmed, locale, dateFormat, timeFormats))
+            return value;
+    return ParseWith(trimmed, QLocale::c(), FixedDate, {FixedTime});
+}
+
+TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defaults, const QLocale& locale) {
+    const QRect& screen = defaults.screen;
+    const QSize& window = defaults.mainWindow;
+    TSettingsValues v;
+    v.MainLeft = ini.ReadInteger(MainSection, u"Left", screen.x() + (screen.width() - window.width()) / 2);
+    v.MainTop = ini.ReadInteger(MainSection, u"Top", screen.y() + (screen.height() - window.height()) / 2);
+    v.Points = ini.ReadBool(MainSection, u"Points", true);
+    v.CardioidsLeft = ini.ReadInteger(CardioidsSection, u"Left", v.MainLeft + window.width());
+    v.CardioidsTop = ini.ReadInteger(CardioidsSection, u"Top", v.MainTop);
+    v.Minimize = ini.ReadBool(MainSection, u"Minimize", true);
+    v.Tips = ini.ReadBool(MainSection, u"Tips", true);
+    v.Period = ini.ReadInteger(MainSection, u"Period", defaults.period);
+    v.Colors = ini.ReadBool(MainSection, u"Colors", true);
+    v.Times = ini.ReadBool(MainSection, u"Times", true);
+    v.Tips = ini.ReadBool(MainSection, u"Tips", v.Tips);
+    v.English = ini.ReadBool(MainSection, u"English", defaults.english);
+    v.Good = ReadColor(ini, QStringLiteral("Good"), DefaultGood);
+    v.Soso = ReadColor(ini, QStringLiteral("Soso"), DefaultSoso);
+    v.Bad = ReadColor(ini, QStringLiteral("Bad"), DefaultBad);
+    v.Names = ini.ReadString(MainSection, u"Names", v.English ? DefaultNamesEnglish : DefaultNamesRussian);
+    const QString birth = ini.ReadString(MainSection, u"Birth", DefaultBirth);
+    v.Birth = ParseBirth(birth, locale).value_or(EncodeDateTime(2000, 1, 1));
+    v.Hint = ini.ReadBool(MainSection, u"Hint", false);
+    return v;
+}
+
+void WriteSettings(TIniFile& ini, const TSettingsValues& v, const QLocale& locale) {
+    ini.WriteInteger(MainSection, u"Left", v.MainLeft);
+    ini.WriteInteger(MainSection, u"Top", v.MainTop);
+    ini.WriteBool(MainSection, u"Points", v.Points);
+    ini.WriteInteger(CardioidsSection, u"Left", v.CardioidsLeft);
+    ini.WriteInteger(CardioidsSection, u"Top", v.CardioidsTop);
+    ini.WriteBool(MainSection, u"Minimize", v.Minimize);
+    ini.WriteBool(MainSection, u"Tips", v.Tips);
+    ini.WriteInteger(MainSection, u"Period", v.Period);
+    ini.WriteBool(MainSection, u"Colors", v.Colors);
+    ini.WriteBool(MainSection, u"Times", v.Times);
+    ini.WriteBool(MainSection, u"Tips", v.Tips);
+    ini.WriteBool(MainSection, u"English", v.English);
+    ini.WriteString(MainSection, u"Good", ColorToText(v.Good));
+    ini.WriteString(MainSection, u"Soso", ColorToText(v.Soso));
+    ini.WriteString(MainSection, u"Bad", ColorToText(v.Bad));
+    ini.WriteString(MainSection, u"Names", v.Names);
+    ini.WriteString(MainSection, u"Birth", FormatBirth(v.Birth, locale));
+    ini.WriteBool(MainSection, u"Hint", v.Hint);
+}
+
+QPoint KeepOnScreen(QPoint topLeft, QSize size, const QList<QRect>& screens, QRect primary) {
+    const QRect window(topLeft, size);
+    for (const QRect& screen : screens)
+        if (screen.intersects(window))
+            return topLeft;
+    return primary.topLeft() + QPoint((primary.width() - size.width()) / 2, (primary.height() - size.height()) / 2);
+}
+
+TSettingsFile::TSettingsFile()
+    : TSettingsFile(ProgramFile(QStringLiteral(".ini")),
+                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                        QStringLiteral("/Chronovital.ini")) {}
+
+TSettingsFile::TSettingsFile(QString besideProgram, QString inConfigFolder)
+    : m_besideProgram(std::move(besideProgram)), m_inConfigFolder(std::move(inConfigFolder)) {}
+
+QString TSettingsFile::WritePath() const {
+    return CanWriteBeside(m_besideProgram) ? m_besideProgram : m_inConfigFolder;
+}
+
+QString TSettingsFile::ReadPath() const {
+    const QString target = WritePath();
+    if (QFileInfo::exists(m_besideProgram) && (target == m_besideProgram || !QFileInfo::exists(target)))
+        return m_besideProgram;
+    return target == m_besideProgram && QFileInfo::exists(m_inConfigFolder) ? m_inConfigFolder : target;
+}
+
+TIniFile TSettingsFile::Load() const { return TIniFile(ReadPath()); }
+
+bool TSettingsFile::Save(TIniFile& ini, QString* error) const {
+    const QString path = WritePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QCoreApplication::translate("cv::TSettingsFile", "Cannot create the folder %1 for the settings file")
+                         .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    ini.SetFileName(path);
+    return ini.Save(error);
+}
+
+} // namespace cv

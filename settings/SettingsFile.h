@@ -1,0 +1,96 @@
+#pragma once
+// The settings file: its keys, their defaults and encodings, and where the file lives.
+
+#include "model/ActivityModel.h"
+#include "model/DateTime.h"
+#include "settings/IniFile.h"
+
+#include <QList>
+#include <QLocale>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace cv {
+
+// Every key of the file, in the order in which it is read and written.
+struct TSettingsValues {
+    int MainLeft = 0;
+    int MainTop = 0;
+    bool Points = true;
+    int CardioidsLeft = 0;
+    int CardioidsTop = 0;
+    bool Minimize = true;
+    bool Tips = true;
+    int Period = 15;
+    bool Colors = true;
+    bool Times = true;
+    bool English = true;
+    TColor Good = 0;
+    TColor Soso = 0;
+    TColor Bad = 0;
+    QString Names;
+    TDateTime Birth = 0;
+    bool Hint = false;
+
+    friend bool operator==(const TSettingsValues&, const TSettingsValues&) = default;
+};
+
+// What the defaults of a missing key depend on.
+struct TSettingsDefaults {
+    QRect screen;      // the primary screen, for the centred main window
+    QSize mainWindow;  // the main window's frame size
+    int period = 15;   // the dialog's current tip period
+    bool english = true; // false when the system language is Russian, Belarusian or Ukrainian
+};
+
+// A missing key, or one whose text cannot be converted, takes its default. The date formats are
+// those of `locale` (the system's by default).
+TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defaults,
+                             const QLocale& locale = QLocale::system());
+// Writes every key; "Tips" a second time after "Times" like the reader reads it.
+void WriteSettings(TIniFile& ini, const TSettingsValues& values, const QLocale& locale = QLocale::system());
+
+// The birth date as the file holds it: the locale's short date format, but always with a
+// four-digit year (a two-digit year would turn 1935 into 2035 on the next start), a blank and the
+// long time format without a time-zone name; only the date at exactly 00:00:00.
+QString FormatBirth(TDateTime birth, const QLocale& locale = QLocale::system());
+// Accepts what FormatBirth writes, the locale's own short date and long time formats (a two-digit
+// year is taken in 1941..2040) and "dd.MM.yyyy HH:mm:ss"; each also without the time.
+std::optional<TDateTime> ParseBirth(QStringView text, const QLocale& locale = QLocale::system());
+
+// A stored window position that lies outside every screen comes back centred on the primary one.
+QPoint KeepOnScreen(QPoint topLeft, QSize size, const QList<QRect>& screens, QRect primary);
+
+// Where the file lives: beside the program when that folder can be written (a portable install),
+// else in the user's configuration folder.
+class TSettingsFile {
+public:
+    // Chronovital.ini beside the program and in the application's configuration folder.
+    TSettingsFile();
+    TSettingsFile(QString besideProgram, QString inConfigFolder);
+
+    const QString& BesideProgram() const { return m_besideProgram; }
+    const QString& InConfigFolder() const { return m_inConfigFolder; }
+
+    // The file that a save writes.
+    QString WritePath() const;
+    // The file that a load reads: the one beside the program when it exists, unless saves go to
+    // the configuration folder and a file there already holds what the user changed since.
+    QString ReadPath() const;
+
+    // A missing or unreadable file gives an empty one.
+    TIniFile Load() const;
+    // Writes ini whole to WritePath(), creating the folder when needed. On failure: false, and
+    // *error names the path.
+    bool Save(TIniFile& ini, QString* error = nullptr) const;
+
+private:
+    QString m_besideProgram;
+    QString m_inConfigFolder;
+};
+
+} // namespace cv
