@@ -1,0 +1,54 @@
+#include "settings/ColorButton.h"
+
+#include <QColorDialog>
+#include <QPainter>
+#include <QPixmap>
+
+namespace cv {
+
+namespace {
+constexpr int SwatchSize = 16;
+constexpr int SwatchBorder = 2;
+} // namespace
+
+QColor ToQColor(TColor color) {
+    // The high byte marks system and special colours elsewhere; only red, green and blue show.
+    return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
+                  static_cast<int>((color >> 16) & 0xFFu));
+}
+
+TColor FromQColor(const QColor& color) { return RGBColor(color.red(), color.green(), color.blue()); }
+
+TColorButton::TColorButton(QWidget* parent) : QPushButton(parent) {
+    // Inside a dialog a push button would otherwise become the default button and take Enter.
+    setAutoDefault(false);
+    setIconSize(QSize(SwatchSize, SwatchSize));
+    connect(this, &QPushButton::clicked, this, &TColorButton::ChooseColor);
+    UpdateSwatch();
+}
+
+void TColorButton::SetButtonColor(TColor color) {
+    if (color == m_color)
+        return;
+    m_color = color;
+    UpdateSwatch();
+    emit ColorChanged(m_color);
+}
+
+void TColorButton::ChooseColor() {
+    const QColor chosen = QColorDialog::getColor(ToQColor(m_color), this);
+    if (chosen.isValid())
+        SetButtonColor(FromQColor(chosen));
+}
+
+void TColorButton::UpdateSwatch() {
+    QPixmap swatch(SwatchSize, SwatchSize);
+    swatch.fill(Qt::black);
+    QPainter painter(&swatch);
+    painter.fillRect(SwatchBorder, SwatchBorder, SwatchSize - 2 * SwatchBorder, SwatchSize - 2 * SwatchBorder,
+                     ToQColor(m_color));
+    painter.end();
+    setIcon(QIcon(swatch));
+}
+
+} // namespace cv

@@ -1,0 +1,35 @@
+#pragma once
+// A push button that holds a colour, shows it as a small framed square and lets the user pick
+// another one in the colour dialog.
+
+#include "model/ActivityModel.h"
+
+#include <QColor>
+#include <QPushButton>
+
+namespace cv {
+
+QColor ToQColor(TColor color);
+TColor FromQColor(const QColor& color);
+
+class TColorButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit TColorButton(QWidget* parent = nullptr);
+
+    TColor ButtonColor() const { return m_color; }
+    // Emits ColorChanged when the value differs from the current one.
+    void SetButtonColor(TColor color);
+
+signals:
+    void ColorChanged(cv::TColor color);
+
+private:
+    void ChooseColor();
+    void UpdateSwatch();
+
+    TColor m_color = 0;
+};
+
+} // namespace cv
