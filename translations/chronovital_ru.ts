@@ -1,0 +1,81 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en_US">
+<context>
+    <name>cv::TFormSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Сворачивать в трей</translation>
+    </message>
+    <message>
+        <source>Tip every (min):</source>
+        <translation>Совет каждые (мин):</translation>
+    </message>
+    <message>
+        <source>Show meridian color</source>
+        <translation>Показывать цвет меридиана</translation>
+    </message>
+    <message>
+        <source>Show time periods</source>
+        <translation>Показывать периоды времени</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Периоды</translation>
+    </message>
+    <message>
+        <source>Good:</source>
+        <translation>Хорошо:</translation>
+    </message>
+    <message>
+        <source>50/50:</source>
+        <translation>50/50:</translation>
+    </message>
+    <message>
+        <source>Bad:</source>
+        <translation>Плохо:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Day and time of birth:</source>
+        <translation>День и время рождения:</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TIniFile</name>
+    <message>
+        <source>Cannot save the settings to %1: %2</source>
+        <translation>Не удаётся сохранить настройки в %1: %2</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>не задано имя файла</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TSettingsFile</name>
+    <message>
+        <source>Cannot create the folder %1 for the settings file</source>
+        <translation>Не удаётся создать папку %1 для файла настроек</translation>
+    </message>
+</context>
+</TS>
