@@ -1,0 +1,423 @@
+// The keys of the settings file with their defaults and encodings, where the file lives, and a
+// save that never leaves half a file.
+
+#include "settings/ColorNames.h"
+#include "settings/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace cv;
+
+namespace {
+
+const QRect Screen(0, 0, 1920, 1080);
+const QSize MainWindow(805, 600);
+constexpr TColor Green = 0x008000;
+constexpr TColor Yellow = 0x00FFFF;
+constexpr TColor Red = 0x0000FF;
+
+TSettingsDefaults Defaults(bool english = true) { return TSettingsDefaults{Screen, MainWindow, 15, english}; }
+
+TIniFile Parse(const QByteArray& text) {
+    TIniFile ini;
+    ini.LoadFromData(text);
+    return ini;
+}
+
+TSettingsValues ReadText(const QByteArray& text, const QLocale& locale = QLocale::c()) {
+    return ReadSettings(Parse("[Chronovital]\n" + text + "\n"), Defaults(), locale);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+TSettingsValues SampleValues() {
+    TSettingsValues v;
+    v.MainLeft = -300;
+    v.MainTop = 20;
+    v.Points = false;
+    v.CardioidsLeft = 1500;
+    v.CardioidsTop = 700;
+    v.Minimize = false;
+    v.Tips = false;
+    v.Period = 45;
+    v.Colors = false;
+    v.Times = true;
+    v.English = false;
+    v.Good = 0x123456;
+    v.Soso = 0xF0FBFF;
+    v.Bad = 0xFF000000;
+    v.Names = QStringLiteral("Ann, \"Lee\"; Петрова");
+    v.Birth = EncodeDateTime(1935, 2, 1, 13, 5, 7);
+    v.Hint = true;
+    return v;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void missingFileGivesDefaults_data();
+    void missingFileGivesDefaults();
+    void booleansByFirstCharacter_data();
+    void booleansByFirstCharacter();
+    void integers_data();
+    void integers();
+    void colorsRead_data();
+    void colorsRead();
+    void colorsWritten_data();
+    void colorsWritten();
+    void birthWritten_data();
+    void birthWritten();
+    void birthRead_data();
+    void birthRead();
+    void everyKeyWrittenOnceInOrder();
+    void valuesRoundTrip_data();
+    void valuesRoundTrip();
+    void keepOnScreen_data();
+    void keepOnScreen();
+    void location();
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
+};
+
+void TestSettingsFile::missingFileGivesDefaults_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("names");
+    QTest::newRow("English system") << true << "Set in settings";
+    QTest::newRow("Russian system") << false << "Установить в настройках";
+}
+
+void TestSettingsFile::missingFileGivesDefaults() {
+    QFETCH(bool, english);
+    QFETCH(QString, names);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const TIniFile missing(dir.filePath(QStringLiteral("Chronovital.ini")));
+
+    const TSettingsValues v = ReadSettings(missing, Defaults(english), QLocale::c());
+    QCOMPARE(v.MainLeft, 557);
+    QCOMPARE(v.MainTop, 240);
+    QCOMPARE(v.Points, true);
+    QCOMPARE(v.CardioidsLeft, 557 + 805);
+    QCOMPARE(v.CardioidsTop, 240);
+    QCOMPARE(v.Minimize, true);
+    QCOMPARE(v.Tips, true);
+    QCOMPARE(v.Period, 15);
+    QCOMPARE(v.Colors, true);
+    QCOMPARE(v.Times, true);
+    QCOMPARE(v.English, english);
+    QCOMPARE(v.Good, Green);
+    QCOMPARE(v.Soso, Yellow);
+    QCOMPARE(v.Bad, Red);
+    QCOMPARE(v.Names, names);
+    QCOMPARE(v.Birth, EncodeDateTime(2000, 1, 1));
+    QCOMPARE(v.Hint, false);
+}
+
+void TestSettingsFile::booleansByFirstCharacter_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("points");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("1") << QByteArray("Points=1\nHint=1") << true << true;
+    QTest::newRow("0") << QByteArray("Points=0\nHint=0") << false << false;
+    QTest::newRow("the word true") << QByteArray("Points=true\nHint=true") << false << false;
+    QTest::newRow("empty takes the default") << QByteArray("Points=\nHint=") << true << false;
+}
+
+void TestSettingsFile::booleansByFirstCharacter() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, points);
+    QFETCH(bool, hint);
+    const TSettingsValues v = ReadText(text);
+    QCOMPARE(v.Points, points);
+    QCOMPARE(v.Hint, hint);
+}
+
+void TestSettingsFile::integers_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("cardioidsLeft");
+    QTest::newRow("decimal") << QByteArray("Left=-20\nPeriod=30") << -20 << 30 << -20 + 805;
+    QTest::newRow("hexadecimal") << QByteArray("Left=$1F4\nPeriod=$3C") << 500 << 60 << 500 + 805;
+    QTest::newRow("no number") << QByteArray("Left=left\nPeriod=1.5") << 557 << 15 << 557 + 805;
+}
+
+void TestSettingsFile::integers() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, left);
+    QFETCH(int, period);
+    QFETCH(int, cardioidsLeft);
+    const TSettingsValues v = ReadText(text);
+    QCOMPARE(v.MainLeft, left);
+    QCOMPARE(v.Period, period);
+    QCOMPARE(v.CardioidsLeft, cardioidsLeft);
+}
+
+void TestSettingsFile::colorsRead_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TColor>("expected");
+    QTest::newRow("name") << "clNavy" << TColor{0x800000};
+    QTest::newRow("name in other case") << "CLMEDGRAY" << TColor{0xA4A0A0};
+    QTest::newRow("decimal") << "255" << TColor{0x0000FF};
+    QTest::newRow("negative decimal") << "-16777201" << TColor{0xFF00000F};
+    QTest::newRow("hexadecimal") << "$00123456" << TColor{0x123456};
+    QTest::newRow("only 255 characters count") << "$" + QString(253, QLatin1Char('0')) + "FF" << TColor{0xF};
+    QTest::newRow("unknown name") << "clNoSuchColor" << Green;
+    QTest::newRow("colour outside our table") << "clBtnFace" << Green;
+    QTest::newRow("empty") << "" << Green;
+}
+
+void TestSettingsFile::colorsRead() {
+    QFETCH(QString, text);
+    QFETCH(TColor, expected);
+    QCOMPARE(ReadText("Good=" + text.toUtf8()).Good, expected);
+}
+
+void TestSettingsFile::colorsWritten_data() {
+    QTest::addColumn<TColor>("color");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("in the table") << Green << "clGreen";
+    QTest::newRow("last of the table") << TColor{0xA4A0A0} << "clMedGray";
+    QTest::newRow("not in the table") << TColor{0x123456} << "$00123456";
+    QTest::newRow("upper-case digits") << TColor{0xABCDEF} << "$00ABCDEF";
+    QTest::newRow("high byte") << TColor{0xFF000000} << "$FF000000";
+}
+
+void TestSettingsFile::colorsWritten() {
+    QFETCH(TColor, color);
+    QFETCH(QString, text);
+    TSettingsValues values = SampleValues();
+    values.Soso = color;
+    TIniFile ini;
+    WriteSettings(ini, values, QLocale::c());
+    QCOMPARE(ini.ReadString(u"Chronovital", u"Soso", {}), text);
+    QCOMPARE(ReadSettings(Parse(ini.ToData()), Defaults(), QLocale::c()).Soso, color);
+}
+
+void TestSettingsFile::birthWritten_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<TDateTime>("birth");
+    QTest::addColumn<QString>("text");
+
+    const QLocale us(QLocale::English, QLocale::UnitedStates);  // M/d/yy, h:mm:ss AP t
+    const QLocale de(QLocale::German, QLocale::Germany);        // dd.MM.yy, HH:mm:ss t
+    const QLocale ru(QLocale::Russian, QLocale::Russia);        // dd.MM.yyyy, HH:mm:ss t
+    QTest::newRow("C, with time") << QLocale::c() << EncodeDateTime(2020, 2, 5, 14, 39) << "5 Feb 2020 14:39:00";
+    QTest::newRow("C, midnight") << QLocale::c() << EncodeDateTime(2000, 1, 1) << "1 Jan 2000";
+    QTest::newRow("Russian, midnight") << ru << EncodeDateTime(1935, 2, 1) << "01.02.1935";
+    QTest::newRow("Russian, one second past") << ru << EncodeDateTime(1935, 2, 1, 0, 0, 1) << "01.02.1935 00:00:01";
+    QTest::newRow("German two-digit year") << de << EncodeDateTime(1935, 2, 1, 6, 7, 8) << "01.02.1935 06:07:08";
+    QTest::newRow("US two-digit year, midnight") << us << EncodeDateTime(1935, 2, 1) << "2/1/1935";
+    QTest::newRow("US afternoon") << us << EncodeDateTime(2041, 12, 31, 13, 5, 7) << "12/31/2041 1:05:07 PM";
+    QTest::newRow("before 1899") << ru << EncodeDateTime(1752, 10, 1, 9, 30) << "01.10.1752 09:30:00";
+}
+
+void TestSettingsFile::birthWritten() {
+    QFETCH(QLocale, locale);
+    QFETCH(TDateTime, birth);
+    QFETCH(QString, text);
+
+    TSettingsValues values = SampleValues();
+    values.Birth = birth;
+    TIniFile ini;
+    WriteSettings(ini, values, locale);
+    QCOMPARE(ini.ReadString(u"Chronovital", u"Birth", {}), text);
+    QCOMPARE(ReadSettings(Parse(ini.ToData()), Defaults(), locale).Birth, birth);
+}
+
+void TestSettingsFile::birthRead_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TDateTime>("expected");
+
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const TDateTime fallback = EncodeDateTime(2000, 1, 1);
+    QTest::newRow("US system format, 35") << us << "2/1/35 1:05:07 PM" << EncodeDateTime(2035, 2, 1, 13, 5, 7);
+    QTest::newRow("US system format, 40") << us << "2/1/40" << EncodeDateTime(2040, 2, 1);
+    QTest::newRow("US system format, 41") << us << "2/1/41" << EncodeDateTime(1941, 2, 1);
+    QTest::newRow("US with zone name") << us << "2/1/1935 1:05:07 PM UTC" << EncodeDateTime(1935, 2, 1, 13, 5, 7);
+    QTest::newRow("German system format, 99") << de << "01.02.99 23:59:59" << EncodeDateTime(1999, 2, 1, 23, 59, 59);
+    QTest::newRow("German with zone name") << de << "01.02.1999 10:00:00 CET" << EncodeDateTime(1999, 2, 1, 10);
+    QTest::newRow("C system format") << QLocale::c() << "7 Mar 1980 08:15:00 UTC" << EncodeDateTime(1980, 3, 7, 8, 15);
+    QTest::newRow("default text, US") << us << "01.01.2000 00:00:00" << fallback;
+    QTest::newRow("fixed format with time") << QLocale::c() << "24.12.1970 18:30:00" << EncodeDateTime(1970, 12, 24, 18, 30);
+    QTest::newRow("fixed format, date only") << de << "24.12.1970" << EncodeDateTime(1970, 12, 24);
+    QTest::newRow("no date") << de << "yesterday" << fallback;
+    QTest::newRow("no such day") << de << "30.02.1990" << fallback;
+    QTest::newRow("no such time") << de << "01.02.1990 25:00:00" << fallback;
+    QTest::newRow("empty") << de << "" << fallback;
+}
+
+void TestSettingsFile::birthRead() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QFETCH(TDateTime, expected);
+    QCOMPARE(ReadText("Birth=" + text.toUtf8(), locale).Birth, expected);
+}
+
+void TestSettingsFile::everyKeyWrittenOnceInOrder() {
+    TIniFile ini;
+    WriteSettings(ini, SampleValues(), QLocale::c());
+    QCOMPARE(ini.Sections(), QStringList({"Chronovital", "Cardioids"}));
+    // "Tips" goes out a second time after "Times"; the file still holds it once, in first place.
+    QCOMPARE(ini.Keys(u"Chronovital"), QStringList({"Left", "Top", "Points", "Minimize", "Tips", "Period", "Colors",
+                                                    "Times", "English", "Good", "Soso", "Bad", "Names", "Birth",
+                                                    "Hint"}));
+    QCOMPARE(ini.Keys(u"Cardioids"), QStringList({"Left", "Top"}));
+    QCOMPARE(ini.ReadString(u"Chronovital", u"Tips", {}), QStringLiteral("0"));
+    QCOMPARE(ini.ReadString(u"Chronovital", u"Hint", {}), QStringLiteral("1"));
+}
+
+void TestSettingsFile::valuesRoundTrip_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("Korean") << QLocale(QLocale::Korean, QLocale::SouthKorea);
+    QTest::newRow("Persian") << QLocale(QLocale::Persian, QLocale::Iran);
+    QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China);
+}
+
+void TestSettingsFile::valuesRoundTrip() {
+    QFETCH(QLocale, locale);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Chronovital.ini"));
+    const TSettingsValues values = SampleValues();
+
+    TIniFile written(path);
+    WriteSettings(written, values, locale);
+    QString error;
+    QVERIFY2(written.Save(&error), qPrintable(error));
+
+    const TSettingsValues read = ReadSettings(TIniFile(path), Defaults(), locale);
+    QCOMPARE(read.Birth, values.Birth);
+    QCOMPARE(read.Names, values.Names);
+    QVERIFY(read == values);
+}
+
+void TestSettingsFile::keepOnScreen_data() {
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QPoint>("expected");
+
+    // A primary screen with a second one on its left.
+    QTest::newRow("on the primary screen") << QPoint(100, 100) << QPoint(100, 100);
+    QTest::newRow("on the left screen") << QPoint(-1200, 50) << QPoint(-1200, 50);
+    QTest::newRow("partly on a screen") << QPoint(1900, 1000) << QPoint(1900, 1000);
+    QTest::newRow("right of every screen") << QPoint(1920, 0) << QPoint(557, 240);
+    QTest::newRow("below every screen") << QPoint(0, 1080) << QPoint(557, 240);
+    QTest::newRow("far away") << QPoint(30000, -30000) << QPoint(557, 240);
+    QTest::newRow("above the left screen") << QPoint(-1280, -700) << QPoint(557, 240);
+}
+
+void TestSettingsFile::keepOnScreen() {
+    QFETCH(QPoint, topLeft);
+    QFETCH(QPoint, expected);
+    const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(-1280, 0, 1280, 1024)};
+    QCOMPARE(KeepOnScreen(topLeft, MainWindow, screens, screens.front()), expected);
+    // The centre is the primary screen's, wherever that screen lies.
+    if (expected != topLeft)
+        QCOMPARE(KeepOnScreen(topLeft, MainWindow, screens, screens.back()), QPoint(-1280 + 237, 212));
+}
+
+void TestSettingsFile::location() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString program = dir.filePath(QStringLiteral("program/Chronovital.ini"));
+    const QString config = dir.filePath(QStringLiteral("config/sub/Chronovital.ini"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("program")));
+
+    // A writable program folder: a portable install keeps its file beside the program.
+    const TSettingsFile portable(program, config);
+    QCOMPARE(portable.WritePath(), program);
+    QCOMPARE(portable.ReadPath(), program);
+    TIniFile ini = portable.Load();
+    ini.WriteString(u"Chronovital", u"Names", QStringLiteral("beside"));
+    QString error;
+    QVERIFY2(portable.Save(ini, &error), qPrintable(error));
+    QVERIFY(QFileInfo::exists(program));
+    QVERIFY(!QFileInfo::exists(config));
+
+    // A program folder that cannot be written: the configuration folder, created on save.
+    QVERIFY(WriteAll(dir.filePath(QStringLiteral("blocked")), "a file, not a folder"));
+    const QString blocked = dir.filePath(QStringLiteral("blocked/Chronovital.ini"));
+    const TSettingsFile installed(blocked, config);
+    QCOMPARE(installed.WritePath(), config);
+    TIniFile fresh = installed.Load();
+    QVERIFY(fresh.Sections().isEmpty());
+    fresh.WriteString(u"Chronovital", u"Names", QStringLiteral("configured"));
+    QVERIFY2(installed.Save(fresh, &error), qPrintable(error));
+    QCOMPARE(installed.ReadPath(), config);
+    QCOMPARE(installed.Load().ReadString(u"Chronovital", u"Names", {}), QStringLiteral("configured"));
+
+    // The file beside the program is read first when both exist.
+    QCOMPARE(portable.ReadPath(), program);
+    QCOMPARE(portable.Load().ReadString(u"Chronovital", u"Names", {}), QStringLiteral("beside"));
+
+    // Without one beside the program, the file in the configuration folder is read.
+    QVERIFY(QFile::remove(program));
+    QCOMPARE(portable.ReadPath(), config);
+    QCOMPARE(portable.WritePath(), program);
+}
+
+void TestSettingsFile::failedSaveKeepsOldFile_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("readOnlyFolder");
+
+    QTest::newRow("folder without write access") << "Chronovital.ini" << true;
+    // The longest name a folder takes leaves no room for the name of the new file written first.
+    QTest::newRow("no room for the new file") << QString(255 - 4, QLatin1Char('c')) + ".ini" << false;
+}
+
+void TestSettingsFile::failedSaveKeepsOldFile() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, readOnlyFolder);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("settings"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QLatin1Char('/') + fileName;
+    const QByteArray old = "[Chronovital]\nNames=old\n";
+    QVERIFY(WriteAll(path, old));
+
+    if (readOnlyFolder) {
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe(folder + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.close();
+            probe.remove();
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("this user writes into folders without write access (a superuser)");
+        }
+    }
+
+    TIniFile ini(path);
+    ini.WriteString(u"Chronovital", u"Names", QStringLiteral("new"));
+    ini.WriteString(u"Chronovital", u"Left", QStringLiteral("1"));
+    QString error;
+    const bool saved = ini.Save(&error);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QCOMPARE(ReadAll(path), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{fileName});
+}
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "test_settings_file.moc"
