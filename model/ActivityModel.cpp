@@ -1,1 +1,295 @@
 #include "model/ActivityModel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+namespace cv {
+
+namespace {
+
+constexpr long double Pi = std::numbers::pi_v<long double>;
+// pi/6 as the model's formulas write it; in 80 bits it is the same number as Pi / 6.
+constexpr long double PiBy6 = 0.52359877559829887307L;
+
+// Half a day: the period scan runs from the peak to just before the trough.
+constexpr int HalfDay = MinutesPerDay / 2;
+
+using MinuteRow = std::array<long double, MinutesPerDay>;
+using MinuteTable = std::array<MinuteRow, MeridianCount>;
+
+long double ActivityCosine(int i, int minute) {
+    long double x = 2 * Pi;
+    x = x * minute;
+    x = x / MinutesPerDay;
+    x = x + MeridianAngle(i);
+    return std::cos(x);
+}
+
+int PercentOf(long double cosine, float amplitude) {
+    long double x = cosine + 1;
+    x = x * amplitude;
+    x = x * 25;
+    return static_cast<int>(x); // never negative, so this truncates toward zero
+}
+
+// 1 + cos((11 - j) pi/6 + theta_m), theta_m being the angle of the minute rounded to a float.
+long double PointsCosinePlusOne(int j, int minute) {
+    const float theta = static_cast<float>(2 * Pi * minute / MinutesPerDay);
+    return std::cos((11 - j) * PiBy6 + theta) + 1;
+}
+
+int MinuteAfterPeak(int i, int minutesAfter) {
+    return (PeakHours[i] * 60 + minutesAfter) % MinutesPerDay;
+}
+
+int MirrorOf(int i, int minute) {
+    const int mirror = (2 * PeakHours[i] * 60 - minute) % MinutesPerDay;
+    return mirror < 0 ? mirror + MinutesPerDay : mirror;
+}
+
+// The minute-dependent cosines are the same for every date, so they are computed once; a date
+// then costs a few dozen cosines and the multiplications, done in the same order and with the
+// same roundings as the plain formulas, so every result is bit for bit the same.
+struct CosineTables {
+    MinuteTable activity{};    // cos(2 pi m / 1440 + a_i)
+    MinuteTable pointsPlus1{}; // 1 + cos((11 - j) pi/6 + theta_m)
+    bool activityFalls = true; // every meridian's cosine never rises over the half day after its peak
+};
+
+const CosineTables& Tables() {
+    static const std::unique_ptr<const CosineTables> tables = [] {
+        auto built = std::make_unique<CosineTables>();
+        for (int i = 0; i < MeridianCount; ++i) {
+            for (int m = 0; m < MinutesPerDay; ++m) {
+                built->activity[i][m] = ActivityCosine(i, m);
+                built->pointsPlus1[i][m] = PointsCosinePlusOne(i, m);
+            }
+            for (int l = 1; l < HalfDay; ++l)
+                if (built->activity[i][MinuteAfterPeak(i, l)] > built->activity[i][MinuteAfterPeak(i, l - 1)])
+                    built->activityFalls = false;
+        }
+        return std::unique_ptr<const CosineTables>(std::move(built));
+    }();
+    return *tables;
+}
+
+bool IsMeridian(int i) {
+    return i >= 0 && i < MeridianCount;
+}
+
+// The half day after the peak of one meridian for one amplitude, step l = 0..719.
+class HalfDayScan {
+public:
+    HalfDayScan(int i, float amplitude) : i_(i), amplitude_(amplitude), row_(Tables().activity[i]) {}
+
+    [[nodiscard]] int Minute(int l) const { return MinuteAfterPeak(i_, l); }
+    [[nodiscard]] int Percent(int l) const { return PercentOf(row_[Minute(l)], amplitude_); }
+    [[nodiscard]] TPeriodPair Pair(int l) const { return {Minute(l), MirrorOf(i_, Minute(l))}; }
+
+    // The first step at or after `from` whose percent is at most `threshold`; HalfDay if none.
+    // Needs percents that never rise over the scan.
+    [[nodiscard]] int FirstAtMost(int threshold, int from) const {
+        int low = from;
+        int high = HalfDay;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (Percent(middle) <= threshold)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    }
+
+private:
+    int i_;
+    float amplitude_;
+    const MinuteRow& row_;
+};
+
+// An even pair keeps the first match, but a From of 0 (midnight) counts as not yet found, so
+// a match at midnight is replaced by the next match when there is one.
+void KeepFirst(TPeriodPair& pair, const HalfDayScan& scan, int begin, int end) {
+    for (int l = begin; l < end && pair.From == 0; ++l)
+        pair = scan.Pair(l);
+}
+
+void KeepLast(TPeriodPair& pair, const HalfDayScan& scan, int begin, int end) {
+    if (begin < end)
+        pair = scan.Pair(end - 1);
+}
+
+TPeriodBounds ScanFallingPercents(const HalfDayScan& scan) {
+    // The percents never rise, so the steps with percent t are exactly those from the first
+    // step at most t up to the first step at most t - 1.
+    constexpr std::array<int, 11> thresholds{91, 90, 89, 71, 70, 69, 30, 29, 28, 10, 9};
+    std::array<int, 11> first{};
+    int from = 0;
+    for (std::size_t k = 0; k < thresholds.size(); ++k)
+        first[k] = from = scan.FirstAtMost(thresholds[k], from);
+    const auto [at91, at90, at89, at71, at70, at69, at30, at29, at28, at10, at9] = first;
+
+    TPeriodBounds bounds{};
+    auto& pairs = bounds.Pairs;
+    KeepFirst(pairs[0], scan, at9, HalfDay);
+    KeepLast(pairs[1], scan, at10, at9);
+    KeepFirst(pairs[2], scan, at29, at28);
+    KeepLast(pairs[3], scan, at30, at29);
+    KeepFirst(pairs[4], scan, at70, at69);
+    KeepLast(pairs[5], scan, at71, at70);
+    KeepFirst(pairs[6], scan, at90, at89);
+    KeepLast(pairs[7], scan, at91, at90);
+    return bounds;
+}
+
+TPeriodBounds ScanEveryMinute(const HalfDayScan& scan) {
+    TPeriodBounds bounds{};
+    auto& pairs = bounds.Pairs;
+    for (int l = 0; l < HalfDay; ++l) {
+        switch (const int p = scan.Percent(l); p) {
+        case 10: pairs[1] = scan.Pair(l); break;
+        case 29: KeepFirst(pairs[2], scan, l, l + 1); break;
+        case 30: pairs[3] = scan.Pair(l); break;
+        case 70: KeepFirst(pairs[4], scan, l, l + 1); break;
+        case 71: pairs[5] = scan.Pair(l); break;
+        case 90: KeepFirst(pairs[6], scan, l, l + 1); break;
+        case 91: pairs[7] = scan.Pair(l); break;
+        default:
+            if (p <= 9)
+                KeepFirst(pairs[0], scan, l, l + 1);
+        }
+    }
+    return bounds;
+}
+
+// The points variant's per-date factor of meridian j: the amplitude rounded its own way.
+float PointsAmplitude(int j, float dateAngle, float birthAngle) {
+    const float c = static_cast<float>(std::cos((11 - j) * PiBy6 + dateAngle) + 1);
+    return static_cast<float>((std::cos((11 - j) * PiBy6 + birthAngle) + 1 + c) * 0.5L);
+}
+
+} // namespace
+
+float DayAngle(TDateTime t) {
+    long double angle = DayOfTheYear(t);
+    angle = angle / DaysInTheYear(t);
+    angle = angle * 2;
+    angle = angle * Pi;
+    return static_cast<float>(angle);
+}
+
+float MeridianAngle(int i) {
+    return static_cast<float>((11 - i) * PiBy6);
+}
+
+float Amplitude(int i, float dateAngle, float birthAngle) {
+    const long double a = MeridianAngle(i);
+    long double sum = std::cos(dateAngle + a);
+    sum = sum + 2;
+    sum = sum + std::cos(birthAngle + a);
+    return static_cast<float>(sum * 0.5L);
+}
+
+int ActivityAt(int i, int minute, float amplitude) {
+    if (IsMeridian(i) && minute >= 0 && minute < MinutesPerDay)
+        return PercentOf(Tables().activity[i][minute], amplitude);
+    return PercentOf(ActivityCosine(i, minute), amplitude);
+}
+
+Zone ZoneOf(int percent) {
+    if (percent >= 30 && percent <= 70)
+        return Zone::Good;
+    if ((percent >= 10 && percent <= 29) || (percent >= 71 && percent <= 90))
+        return Zone::SoSo;
+    return Zone::Bad;
+}
+
+TColor ZoneColor(int percent, TColor good, TColor soso, TColor bad) {
+    switch (ZoneOf(percent)) {
+    case Zone::Good: return good;
+    case Zone::SoSo: return soso;
+    case Zone::Bad: break;
+    }
+    return bad;
+}
+
+TPeriodBounds ComputePeriodBounds(int i, float amplitude) {
+    if (!IsMeridian(i))
+        throw std::out_of_range("meridian index outside 0..11");
+    const HalfDayScan scan(i, amplitude);
+    return Tables().activityFalls ? ScanFallingPercents(scan) : ScanEveryMinute(scan);
+}
+
+TPeriodTable ComputePeriods(float dateAngle, float birthAngle) {
+    TPeriodTable table{};
+    for (int i = 0; i < MeridianCount; ++i)
+        table[i] = ComputePeriodBounds(i, Amplitude(i, dateAngle, birthAngle));
+    return table;
+}
+
+std::vector<TLuckyPoint> ComputeLuckyPoints(float dateAngle, float birthAngle) {
+    const auto& tables = Tables();
+    // The points-variant percent of every meridian at every minute of this date: about as
+    // quick as computing only those the scan visits, and without branches. The product of a
+    // float and 25 is exact in double.
+    std::array<std::array<std::uint8_t, MinutesPerDay>, MeridianCount> percent;
+    for (int j = 0; j < MeridianCount; ++j) {
+        const float a = PointsAmplitude(j, dateAngle, birthAngle);
+        const MinuteRow& row = tables.pointsPlus1[j];
+        for (int m = 0; m < MinutesPerDay; ++m) {
+            const float v = static_cast<float>(row[m] * a);
+            percent[j][m] = static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v) * 25.0));
+        }
+    }
+    std::vector<TLuckyPoint> points;
+    std::array<int, HalfDay> goodMinutes{};
+    for (int d = 0; d < MeridianCount; ++d) {
+        // The minutes after d's peak, in scan order, at which d is in its good zone.
+        int goodCount = 0;
+        for (int k = 1; k <= HalfDay; ++k) {
+            const int m = MinuteAfterPeak(d, k);
+            if (percent[d][m] >= 30 && percent[d][m] <= 70)
+                goodMinutes[goodCount++] = m;
+        }
+        for (int i = 0; i < MeridianCount; ++i) {
+            if (i == d)
+                continue;
+            for (int n = 0; n < goodCount; ++n) {
+                const int m = goodMinutes[n];
+                if (percent[i][m] == percent[d][m]) {
+                    points.push_back({d, i, m, percent[d][m]});
+                    break;
+                }
+            }
+        }
+    }
+    return points;
+}
+
+std::string MinuteText(int minute) {
+    if (minute < 0 || minute >= MinutesPerDay)
+        throw std::out_of_range("minute of the day outside 0..1439");
+    char text[6];
+    std::snprintf(text, sizeof text, "%02d:%02d", minute / 60, minute % 60);
+    return text;
+}
+
+namespace detail {
+
+bool ActivityFallsAfterEveryPeak() {
+    return Tables().activityFalls;
+}
+
+TPeriodBounds ScanPeriodsEveryMinute(int i, float amplitude) {
+    if (!IsMeridian(i))
+        throw std::out_of_range("meridian index outside 0..11");
+    return ScanEveryMinute(HalfDayScan(i, amplitude));
+}
+
+} // namespace detail
+
+} // namespace cv

@@ -76,10 +76,20 @@ Zone ZoneOf(int percent);
 TColor ZoneColor(int percent, TColor good, TColor soso, TColor bad);
 
 TPeriodTable ComputePeriods(float dateAngle, float birthAngle);
+// The period scan of one meridian (0..11) for its amplitude; ComputePeriods runs it for all twelve.
+TPeriodBounds ComputePeriodBounds(int i, float amplitude);
 // Points in scan order: dominant meridian ascending, then the other meridian ascending.
 std::vector<TLuckyPoint> ComputeLuckyPoints(float dateAngle, float birthAngle);
 
 // "HH:mm"; minute must be 0..1439.
 std::string MinuteText(int minute);
+
+namespace detail {
+// The period scan finds each threshold by bisection, which needs percents that never rise over
+// the half day after a peak. These let the tests check that premise and the minute-by-minute
+// scan that ComputePeriodBounds falls back on without it.
+bool ActivityFallsAfterEveryPeak();
+TPeriodBounds ScanPeriodsEveryMinute(int i, float amplitude);
+} // namespace detail
 
 } // namespace cv
