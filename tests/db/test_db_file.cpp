@@ -1,0 +1,151 @@
+// The shape of the Chronovital.dat that the build makes: everything the program reads is there,
+// in both languages, and the meridians have the codes and colours of the screen saver's own table.
+
+#include "RecordingSink.h"
+#include "db/DataModuleDB.h"
+#include "model/MeridianTables.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <QtTest>
+
+namespace {
+
+const QString DatabaseFile = QStringLiteral(LUMIVARA_DB_FILE);
+
+// One activity percent inside each tip band.
+constexpr std::array<int, 5> BandPercents{5, 20, 50, 80, 95};
+constexpr std::array<int, 3> ViewTags{-1, 0, 1};
+
+} // namespace
+
+class TestDatabaseFile : public QObject {
+    Q_OBJECT
+
+    TRecordingSink Sink;
+    bool English = false;
+    std::unique_ptr<cv::TDataModuleDB> Db;
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void meridians_data();
+    void meridians();
+    void everyTipAndShortText_data();
+    void everyTipAndShortText();
+    void everyPointText_data();
+    void everyPointText();
+};
+
+void TestDatabaseFile::initTestCase() {
+    QVERIFY2(QFileInfo::exists(DatabaseFile), qPrintable(DatabaseFile));
+    Db = std::make_unique<cv::TDataModuleDB>(
+        DatabaseFile, [this] { return English; }, Sink);
+    QVERIFY(!Db->IsMissing());
+    QCOMPARE(Sink.Messages, QStringList());
+}
+
+void TestDatabaseFile::cleanupTestCase() {
+    // Whatever a test read, no lookup may have failed on the way.
+    QCOMPARE(Sink.Messages, QStringList());
+    QVERIFY(Sink.ErrorBoxes.isEmpty());
+}
+
+void TestDatabaseFile::meridians_data() {
+    QTest::addColumn<int>("meridian");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QString>("adviceRu");
+    QTest::addColumn<QString>("adviceEn");
+
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    for (int k = 0; k < cv::MeridianCount; ++k) {
+        const cv::SaverMeridianRow& row = cv::SaverMeridians[static_cast<std::size_t>(k)];
+        const QString code = text(row.Code);
+        QTest::addRow("%d %s", k, qPrintable(code)) << k << code << row.Red << row.Green << row.Blue
+                                                    << text(row.AdviceLineRu) << text(row.AdviceLineEn);
+    }
+}
+
+void TestDatabaseFile::meridians() {
+    QFETCH(int, meridian);
+    QFETCH(QString, code);
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QString, adviceRu);
+    QFETCH(QString, adviceEn);
+
+    std::array<cv::TMeridian, cv::MeridianCount> russian{};
+    std::array<cv::TMeridian, cv::MeridianCount> english{};
+    Db->ReadMeridians(russian, false);
+    Db->ReadMeridians(english, true);
+    for (const auto* rows : {&russian, &english}) {
+        const cv::TMeridian& row = (*rows)[static_cast<std::size_t>(meridian)];
+        QCOMPARE(QString::fromStdString(row.Short), code);
+        QCOMPARE(row.Color, cv::RGBColor(red, green, blue));
+        QVERIFY(!row.Title.empty());
+        QVERIFY(!row.Descript.empty());
+    }
+    const cv::TMeridian& ru = russian[static_cast<std::size_t>(meridian)];
+    const cv::TMeridian& en = english[static_cast<std::size_t>(meridian)];
+    QVERIFY(ru.Title != en.Title);
+    // The advice lines that the periods panel draws in the name boxes.
+    QCOMPARE(QString::fromStdString(ru.Hint), adviceRu);
+    QCOMPARE(QString::fromStdString(en.Hint), adviceEn);
+    QVERIFY(ru.Descript != en.Descript);
+}
+
+void TestDatabaseFile::everyTipAndShortText_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Russian") << false;
+    QTest::newRow("English") << true;
+}
+
+void TestDatabaseFile::everyTipAndShortText() {
+    QFETCH(bool, english);
+    English = english;
+
+    QSet<QString> tips;
+    for (int m = 0; m < cv::MeridianCount; ++m) {
+        for (int percent : BandPercents) {
+            const QString tip = Db->GetHintText(m, percent);
+            QVERIFY2(!tip.isEmpty(),
+                     qPrintable(QStringLiteral("meridian %1, percent %2").arg(m).arg(percent)));
+            tips.insert(tip);
+        }
+        for (int tag : ViewTags)
+            QVERIFY2(!Db->GetShortText(m, tag).isEmpty(),
+                     qPrintable(QStringLiteral("meridian %1, view %2").arg(m).arg(tag)));
+    }
+    QCOMPARE(tips.size(), cv::MeridianCount * static_cast<int>(BandPercents.size()));
+}
+
+void TestDatabaseFile::everyPointText_data() {
+    everyTipAndShortText_data();
+}
+
+void TestDatabaseFile::everyPointText() {
+    QFETCH(bool, english);
+    English = english;
+
+    QSet<QString> texts;
+    for (int dominate = 0; dominate < cv::MeridianCount; ++dominate) {
+        for (int meridian = 0; meridian < cv::MeridianCount; ++meridian) {
+            if (meridian == dominate)
+                continue;
+            const QString text = Db->GetPointText(meridian, dominate, 2);
+            QVERIFY2(!text.isEmpty(),
+                     qPrintable(QStringLiteral("dominate %1, meridian %2").arg(dominate).arg(meridian)));
+            texts.insert(text);
+        }
+    }
+    QCOMPARE(texts.size(), 132);
+}
+
+QTEST_GUILESS_MAIN(TestDatabaseFile)
+#include "test_db_file.moc"

@@ -1,0 +1,583 @@
+// The data module against small databases written by the tests themselves.
+
+#include "RecordingSink.h"
+#include "db/DataModuleDB.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QString MeridianTable = QStringLiteral(
+    "create table meridian (_id integer primary key, title text, title_eng text, short text, hint text, "
+    "hint_eng text, red integer, green integer, blue integer, descript text, descript_eng text)");
+const QString HintTable = QStringLiteral("create table hint (meridian integer, percent integer, hint text, "
+                                         "hint_eng text, short text, short_eng text)");
+const QString PointTable = QStringLiteral("create table point (_id integer primary key, dominate integer, "
+                                          "meridian integer, percent integer, hint text, hint_eng text)");
+
+// Writes a database file from statements; false with the reason when one of them fails.
+bool WriteDatabase(const QString& path, const QStringList& statements, QString& error) {
+    const QString connection = QStringLiteral("fixture-writer");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        ok = db.open();
+        if (!ok)
+            error = db.lastError().text();
+        for (const QString& sql : statements) {
+            if (!ok)
+                break;
+            QSqlQuery query(db);
+            ok = query.exec(sql);
+            if (!ok)
+                error = sql + QStringLiteral(": ") + query.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+#define WRITE_DATABASE(path, statements)                                                                     \
+    do {                                                                                                     \
+        QString why;                                                                                         \
+        QVERIFY2(WriteDatabase((path), (statements), why), qPrintable(why));                                 \
+    } while (false)
+
+// True when another connection could take the file for writing right now, which SQLite refuses
+// while any statement of any connection is still open on it.
+bool FileIsFree(const QString& path) {
+    const QString connection = QStringLiteral("lock-probe");
+    bool free = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            free = query.exec(QStringLiteral("begin exclusive"));
+            if (free)
+                query.exec(QStringLiteral("rollback"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return free;
+}
+
+// The connection a data module opened on path (the tests open theirs only for a moment).
+QSqlDatabase ConnectionOf(const QString& path) {
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.databaseName() == path)
+            return db;
+    }
+    return {};
+}
+
+enum Lookup { Hint, Short, Point, Meridians };
+
+struct TCall {
+    int Kind = Hint;
+    int A = 0;
+    int B = 0;
+    int C = 0;
+};
+
+QString Run(cv::TDataModuleDB& db, const TCall& call) {
+    switch (call.Kind) {
+    case Hint:
+        return db.GetHintText(call.A, call.B);
+    case Short:
+        return db.GetShortText(call.A, call.B);
+    case Point:
+        return db.GetPointText(call.A, call.B, call.C);
+    default: {
+        std::array<cv::TMeridian, cv::MeridianCount> rows{};
+        db.ReadMeridians(rows, false);
+        return QString::fromStdString(rows[0].Title);
+    }
+    }
+}
+
+// One generated meridian row per _id, its texts and colour derived from the _id.
+QString MeridianRow(int id) {
+    return QStringLiteral("insert into meridian values (%1, 'Меридиан %1', 'Meridian %1', 'S%1', 'совет %1', "
+                          "'tip %1', %1, %2, %3, 'описание %1', 'about %1')")
+        .arg(id)
+        .arg(id + 1)
+        .arg(id + 2);
+}
+
+void Prefill(std::array<cv::TMeridian, cv::MeridianCount>& rows) {
+    for (cv::TMeridian& row : rows) {
+        row.Title = row.Hint = row.Short = row.Descript = "old";
+        row.Color = cv::RGBColor(1, 2, 3);
+        row.Amplitude = 1.5f;
+        row.Percent = 42;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TCall)
+
+class TestDataModuleDB : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Dir;
+    QString LookupFile;
+
+    QString PathOf(const QString& name) const { return Dir.filePath(name); }
+
+private slots:
+    void initTestCase();
+
+    void lookups_data();
+    void lookups();
+    void bands_data();
+    void bands();
+    void lookupsReleaseTheFile_data();
+    void lookupsReleaseTheFile();
+
+    void readMeridians_data();
+    void readMeridians();
+    void meridianNullsAndColourRange();
+
+    void schemaFaultsAreReportedAndTheModuleGoesOn();
+    void damagedTableFailsOnlyItsLookup();
+    void badFiles_data();
+    void badFiles();
+    void missingFile();
+    void reportError();
+    void twoModulesAtOnce();
+};
+
+void TestDataModuleDB::initTestCase() {
+    QVERIFY(Dir.isValid());
+    LookupFile = PathOf(QStringLiteral("lookups.dat"));
+    QStringList sql{MeridianTable, HintTable, PointTable, MeridianRow(1), MeridianRow(2)};
+    for (int band = 0; band <= 4; ++band)
+        sql << QStringLiteral("insert into hint values (4, %1, 'совет 4/%1', 'tip 4/%1', 'кратко 4/%1', "
+                              "'short 4/%1')")
+                   .arg(band);
+    sql << QStringLiteral("insert into hint values (7, 2, 'Только по-русски', '', 'Хорошо', NULL)")
+        << QStringLiteral("insert into hint values (9, 1, NULL, NULL, NULL, NULL)")
+        << QStringLiteral("insert into point (dominate, meridian, percent, hint, hint_eng) values "
+                          "(0, 3, 2, 'точка 0-3', 'point 0-3'), (3, 0, 2, 'точка 3-0', 'point 3-0'), "
+                          "(0, 3, 1, 'код 1', 'code 1')");
+    WRITE_DATABASE(LookupFile, sql);
+}
+
+void TestDataModuleDB::lookups_data() {
+    QTest::addColumn<TCall>("call");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("view bad reads code 0") << TCall{Short, 4, -1} << "кратко 4/0"
+                                           << "short 4/0";
+    QTest::newRow("view 50/50 reads code 1") << TCall{Short, 4, 0} << "кратко 4/1"
+                                             << "short 4/1";
+    QTest::newRow("view good reads code 2") << TCall{Short, 4, 1} << "кратко 4/2"
+                                            << "short 4/2";
+    QTest::newRow("view tag 2 has no short text") << TCall{Short, 4, 2} << ""
+                                                  << "";
+    QTest::newRow("view tag -2 has no short text") << TCall{Short, 4, -2} << ""
+                                                   << "";
+    QTest::newRow("code-2 row is the tip of 31..70, empty _eng stays empty")
+        << TCall{Hint, 7, 50} << "Только по-русски"
+        << "";
+    QTest::newRow("code-2 row is the good short text, NULL _eng is empty") << TCall{Short, 7, 1} << "Хорошо"
+                                                                           << "";
+    QTest::newRow("NULL texts") << TCall{Hint, 9, 20} << ""
+                                << "";
+    QTest::newRow("no tip row") << TCall{Hint, 11, 50} << ""
+                                << "";
+    QTest::newRow("point: meridian 3, dominate 0") << TCall{Point, 3, 0, 2} << "точка 0-3"
+                                                   << "point 0-3";
+    QTest::newRow("point: meridian 0, dominate 3") << TCall{Point, 0, 3, 2} << "точка 3-0"
+                                                   << "point 3-0";
+    QTest::newRow("point code passed unchanged") << TCall{Point, 3, 0, 1} << "код 1"
+                                                 << "code 1";
+    QTest::newRow("no point row") << TCall{Point, 5, 0, 2} << ""
+                                  << "";
+}
+
+// Each row is read twice by the same module, with the English setting turned on between the
+// calls and nothing else done: the setting is asked at every call, never at creation.
+void TestDataModuleDB::lookups() {
+    QFETCH(TCall, call);
+    QFETCH(QString, russian);
+    QFETCH(QString, english);
+
+    TRecordingSink sink;
+    bool englishOn = false;
+    cv::TDataModuleDB db(
+        LookupFile, [&englishOn] { return englishOn; }, sink);
+    QCOMPARE(Run(db, call), russian);
+    englishOn = true;
+    QCOMPARE(Run(db, call), english);
+    englishOn = false;
+    QCOMPARE(Run(db, call), russian);
+    QCOMPARE(sink.Messages, QStringList());
+}
+
+void TestDataModuleDB::bands_data() {
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("band");
+
+    for (const auto& [percent, band] : std::initializer_list<std::pair<int, int>>{{-1, 0},
+                                                                                  {0, 0},
+                                                                                  {10, 0},
+                                                                                  {11, 1},
+                                                                                  {30, 1},
+                                                                                  {31, 2},
+                                                                                  {70, 2},
+                                                                                  {71, 3},
+                                                                                  {90, 3},
+                                                                                  {91, 4},
+                                                                                  {100, 4}})
+        QTest::addRow("percent %d", percent) << percent << band;
+}
+
+void TestDataModuleDB::bands() {
+    QFETCH(int, percent);
+    QFETCH(int, band);
+
+    QCOMPARE(cv::TDataModuleDB::PercentBand(percent), band);
+    TRecordingSink sink;
+    bool englishOn = false;
+    cv::TDataModuleDB db(
+        LookupFile, [&englishOn] { return englishOn; }, sink);
+    QCOMPARE(db.GetHintText(4, percent), QStringLiteral("совет 4/%1").arg(band));
+    englishOn = true;
+    QCOMPARE(db.GetHintText(4, percent), QStringLiteral("tip 4/%1").arg(band));
+    QCOMPARE(sink.Messages, QStringList());
+}
+
+void TestDataModuleDB::lookupsReleaseTheFile_data() {
+    QTest::addColumn<TCall>("call");
+
+    QTest::newRow("tip found") << TCall{Hint, 4, 50};
+    QTest::newRow("tip not found") << TCall{Hint, 11, 50};
+    QTest::newRow("short text found") << TCall{Short, 4, 1};
+    QTest::newRow("point found") << TCall{Point, 3, 0, 2};
+    QTest::newRow("point not found") << TCall{Point, 5, 0, 2};
+    QTest::newRow("meridian list") << TCall{Meridians};
+}
+
+// A statement left open after its first row keeps the file read-locked even after its
+// connection's transaction ends. The module holds one read transaction for its whole life, so the
+// test ends that transaction on the module's connection and then asks for an exclusive lock.
+void TestDataModuleDB::lookupsReleaseTheFile() {
+    QFETCH(TCall, call);
+
+    TRecordingSink sink;
+    cv::TDataModuleDB db(
+        LookupFile, [] { return false; }, sink);
+    QSqlDatabase connection = ConnectionOf(LookupFile);
+    QVERIFY(connection.isOpen());
+    for (int round = 0; round < 2; ++round) {
+        Run(db, call);
+        QVERIFY(connection.rollback());
+        QVERIFY(FileIsFree(LookupFile));
+        QVERIFY(connection.transaction());
+    }
+    QCOMPARE(sink.Messages, QStringList());
+}
+
+void TestDataModuleDB::readMeridians_data() {
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("ids with gaps, inserted out of order") << QList<int>{20, 5, 7} << false;
+    QTest::newRow("ids with gaps, English") << QList<int>{20, 5, 7} << true;
+    QTest::newRow("twelve rows") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << true;
+    QTest::newRow("thirteen rows") << QList<int>{13, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << false;
+    QTest::newRow("fifteen rows with gaps")
+        << QList<int>{150, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140} << true;
+    QTest::newRow("no rows") << QList<int>{} << false;
+}
+
+void TestDataModuleDB::readMeridians() {
+    QFETCH(QList<int>, ids);
+    QFETCH(bool, english);
+
+    const QString file = PathOf(QStringLiteral("meridians-%1.dat").arg(QTest::currentDataTag()));
+    QStringList sql{MeridianTable};
+    for (int id : ids)
+        sql << MeridianRow(id);
+    WRITE_DATABASE(file, sql);
+
+    TRecordingSink sink;
+    cv::TDataModuleDB db(
+        file, [] { return false; }, sink);
+    std::array<cv::TMeridian, cv::MeridianCount> rows{};
+    Prefill(rows);
+    db.ReadMeridians(rows, english);
+
+    QList<int> order = ids;
+    std::sort(order.begin(), order.end());
+    for (int k = 0; k < cv::MeridianCount; ++k) {
+        const cv::TMeridian& row = rows[static_cast<std::size_t>(k)];
+        if (k < order.size()) {
+            const int id = order[k];
+            const QString n = QString::number(id);
+            QCOMPARE(QString::fromStdString(row.Title),
+                     (english ? QStringLiteral("Meridian ") : QStringLiteral("Меридиан ")) + n);
+            QCOMPARE(QString::fromStdString(row.Hint),
+                     (english ? QStringLiteral("tip ") : QStringLiteral("совет ")) + n);
+            QCOMPARE(QString::fromStdString(row.Short), QStringLiteral("S") + n);
+            QCOMPARE(row.Color, cv::RGBColor(id, id + 1, id + 2));
+            QCOMPARE(QString::fromStdString(row.Descript),
+                     (english ? QStringLiteral("about ") : QStringLiteral("описание ")) + n);
+        } else {
+            QCOMPARE(row.Title, std::string());
+            QCOMPARE(row.Hint, std::string());
+            QCOMPARE(row.Short, std::string());
+            QCOMPARE(row.Color, cv::TColor{0});
+            QCOMPARE(row.Descript, std::string());
+        }
+        // Not database fields: the model owns them.
+        QCOMPARE(row.Percent, 42);
+        QCOMPARE(row.Amplitude, 1.5f);
+    }
+    QCOMPARE(sink.Messages, QStringList());
+}
+
+void TestDataModuleDB::meridianNullsAndColourRange() {
+    const QString file = PathOf(QStringLiteral("meridian-nulls.dat"));
+    WRITE_DATABASE(
+        file, (QStringList{MeridianTable, QStringLiteral("insert into meridian values (1, 'Легкие', NULL, "
+                                                         "NULL, NULL, '', NULL, 300, -5, 'о', NULL)")}));
+
+    TRecordingSink sink;
+    cv::TDataModuleDB db(
+        file, [] { return false; }, sink);
+    std::array<cv::TMeridian, cv::MeridianCount> rows{};
+    Prefill(rows);
+    db.ReadMeridians(rows, true);
+    QCOMPARE(rows[0].Title, std::string());
+    QCOMPARE(rows[0].Hint, std::string());
+    QCOMPARE(rows[0].Short, std::string());
+    QCOMPARE(rows[0].Descript, std::string());
+    // A part outside 0..255 must not spill into its neighbour.
+    QCOMPARE(rows[0].Color, cv::RGBColor(0, 255, 0));
+    db.ReadMeridians(rows, false);
+    QCOMPARE(QString::fromStdString(rows[0].Title), QStringLiteral("Легкие"));
+    QCOMPARE(QString::fromStdString(rows[0].Descript), QStringLiteral("о"));
+    QCOMPARE(sink.Messages, QStringList());
+}
+
+void TestDataModuleDB::schemaFaultsAreReportedAndTheModuleGoesOn() {
+    const QString file = PathOf(QStringLiteral("schema-faults.dat"));
+    WRITE_DATABASE(
+        file, (QStringList{QStringLiteral("create table meridian (_id integer primary key, title text, "
+                                          "title_eng text, short text, hint text, hint_eng text, red "
+                                          "integer, green integer, blue integer, descript text)"),
+                           MeridianRow(1).replace(QStringLiteral(", 'about 1')"), QStringLiteral(")")),
+                           QStringLiteral("create table hint (meridian integer, percent integer, hint text, "
+                                          "hint_eng text, short text)"),
+                           QStringLiteral("insert into hint values (4, 2, 'совет', 'tip', 'кратко')")}));
+
+    TRecordingSink sink;
+    cv::TDataModuleDB db(
+        file, [] { return false; }, sink);
+    QCOMPARE(sink.Messages, QStringList());
+    QVERIFY(!db.IsMissing());
+
+    QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
+    // A failed lookup right after a good one gives an empty text, not the good one's.
+    QCOMPARE(db.GetPointText(3, 0, 2), QString());
+    QCOMPARE(sink.Messages.size(), 1);
+    QVERIFY2(sink.Messages.last().contains(QStringLiteral("no such table: point")),
+             qPrintable(sink.Messages.last()));
+    QCOMPARE(db.GetPointText(3, 0, 2), QString());
+    QCOMPARE(sink.Messages.size(), 2);
+    QCOMPARE(db.GetShortText(4, 1), QString());
+    QCOMPARE(sink.Messages.size(), 3);
+    QVERIFY2(sink.Messages.last().contains(QStringLiteral("no such column: short_eng")),
+             qPrintable(sink.Messages.last()));
+    QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
+    QCOMPARE(sink.Messages.size(), 3);
+
+    std::array<cv::TMeridian, cv::MeridianCount> rows{};
+    Prefill(rows);
+    try {
+        db.ReadMeridians(rows, false);
+        QFAIL("ReadMeridians did not throw");
+    } catch (const std::runtime_error& error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("no such column: descript_eng")),
+                 error.what());
+    }
+    QCOMPARE(rows[0].Title, std::string("old"));
+    QCOMPARE(sink.Messages.size(), 3);
+    QVERIFY(sink.ErrorBoxes.isEmpty());
+}
+
+// The schema is sound, so the statement prepares; it fails only when it reads the damaged page.
+void TestDataModuleDB::damagedTableFailsOnlyItsLookup() {
+    const QString file = PathOf(QStringLiteral("damaged.dat"));
+    WRITE_DATABASE(
+        file, (QStringList{HintTable, PointTable,
+                           QStringLiteral("insert into hint values (4, 2, 'совет', 'tip', '', '')"),
+                           QStringLiteral("insert into point (dominate, meridian, percent, hint, hint_eng) "
+                                          "values (0, 3, 2, 'точка', 'point')")}));
+    qint64 pageSize = 0;
+    qint64 rootPage = 0;
+    {
+        const QString connection = QStringLiteral("page-reader");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("pragma page_size")) && query.next());
+            pageSize = query.value(0).toLongLong();
+            QVERIFY(query.exec(QStringLiteral("select rootpage from sqlite_master where name = 'point'")) &&
+                    query.next());
+            rootPage = query.value(0).toLongLong();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    QVERIFY(pageSize > 0 && rootPage > 1);
+    QFile damaged(file);
+    QVERIFY(damaged.open(QIODevice::ReadWrite));
+    QVERIFY(damaged.seek((rootPage - 1) * pageSize));
+    QCOMPARE(damaged.write(QByteArray(static_cast<qsizetype>(pageSize), '\xff')), pageSize);
+    damaged.close();
+
+    TRecordingSink sink;
+    cv::TDataModuleDB db(
+        file, [] { return false; }, sink);
+    QCOMPARE(sink.Messages, QStringList());
+    QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
+    QCOMPARE(db.GetPointText(3, 0, 2), QString());
+    QCOMPARE(sink.Messages.size(), 1);
+    QVERIFY2(sink.Messages[0].contains(QStringLiteral("malformed")), qPrintable(sink.Messages[0]));
+    QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
+    QCOMPARE(sink.Messages.size(), 1);
+
+    QSqlDatabase connection = ConnectionOf(file);
+    QVERIFY2(connection.rollback(), qPrintable(connection.lastError().text()));
+    QVERIFY(FileIsFree(file));
+}
+
+void TestDataModuleDB::badFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("atCreation"); // part of the message at creation; empty: no message
+    QTest::addColumn<QString>("perLookup");  // part of the message of every later lookup
+
+    // SQLite takes an empty file for an empty database: it opens, and has no tables.
+    QTest::newRow("empty file") << "empty"
+                                << ""
+                                << "no such table";
+    QTest::newRow("text file") << "text"
+                               << "file is not a database"
+                               << "file is not a database";
+    // A directory opens lazily too and fails at the first read.
+    QTest::newRow("directory") << "directory"
+                               << "disk I/O error"
+                               << "disk I/O error";
+}
+
+void TestDataModuleDB::badFiles() {
+    QFETCH(QString, kind);
+    QFETCH(QString, atCreation);
+    QFETCH(QString, perLookup);
+
+    const QString path = PathOf(QStringLiteral("bad-%1.dat").arg(kind));
+    if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("text"))
+            file.write(QByteArray("Chronovital reference texts\n").repeated(200));
+    }
+
+    TRecordingSink sink;
+    cv::TDataModuleDB db(
+        path, [] { return false; }, sink);
+    QVERIFY(!db.IsMissing());
+    if (atCreation.isEmpty()) {
+        QCOMPARE(sink.Messages, QStringList());
+    } else {
+        QCOMPARE(sink.Messages.size(), 1);
+        QVERIFY2(sink.Messages[0].contains(atCreation), qPrintable(sink.Messages[0]));
+    }
+
+    const qsizetype before = sink.Messages.size();
+    const QList<TCall> calls{{Hint, 0, 50}, {Short, 0, 1}, {Point, 3, 0, 2}, {Hint, 0, 50}};
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+        QCOMPARE(Run(db, calls[i]), QString());
+        QCOMPARE(sink.Messages.size(), before + i + 1);
+        QVERIFY2(sink.Messages.last().contains(perLookup), qPrintable(sink.Messages.last()));
+    }
+
+    std::array<cv::TMeridian, cv::MeridianCount> rows{};
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, db.ReadMeridians(rows, false));
+    QVERIFY(sink.ErrorBoxes.isEmpty());
+}
+
+void TestDataModuleDB::missingFile() {
+    TRecordingSink sink;
+    cv::TDataModuleDB db(
+        PathOf(QStringLiteral("absent/Chronovital.dat")), [] { return false; }, sink);
+    QVERIFY(db.IsMissing());
+    QCOMPARE(sink.Messages, QStringList{QStringLiteral("Файл базы данных не найден!")});
+
+    // The program is ending: no further database work and no further messages.
+    QCOMPARE(db.GetHintText(0, 50), QString());
+    QCOMPARE(db.GetShortText(0, 1), QString());
+    QCOMPARE(db.GetPointText(3, 0, 2), QString());
+    std::array<cv::TMeridian, cv::MeridianCount> rows{};
+    Prefill(rows);
+    db.ReadMeridians(rows, false);
+    QCOMPARE(rows[0].Title, std::string("old"));
+    QCOMPARE(sink.Messages.size(), 1);
+    QVERIFY(sink.ErrorBoxes.isEmpty());
+}
+
+void TestDataModuleDB::reportError() {
+    TRecordingSink sink;
+    cv::TDataModuleDB db(
+        LookupFile, [] { return true; }, sink);
+    db.ReportError(QStringLiteral("no such table: meridian"));
+    QCOMPARE(sink.ErrorBoxes.size(), 1);
+    QCOMPARE(sink.ErrorBoxes[0].Caption, QStringLiteral("Внимание!"));
+    QCOMPARE(sink.ErrorBoxes[0].Text, QStringLiteral("Ошибка:\r\nno such table: meridian"));
+    QCOMPARE(sink.Messages, QStringList());
+}
+
+void TestDataModuleDB::twoModulesAtOnce() {
+    const QString other = PathOf(QStringLiteral("other.dat"));
+    WRITE_DATABASE(other,
+                   (QStringList{HintTable, QStringLiteral("insert into hint values (4, 2, 'другой', 'other', "
+                                                          "'', '')")}));
+
+    TRecordingSink sink;
+    auto first = std::make_unique<cv::TDataModuleDB>(
+        LookupFile, [] { return false; }, sink);
+    cv::TDataModuleDB second(
+        other, [] { return false; }, sink);
+    QCOMPARE(first->GetHintText(4, 50), QStringLiteral("совет 4/2"));
+    QCOMPARE(second.GetHintText(4, 50), QStringLiteral("другой"));
+    first.reset();
+    QCOMPARE(second.GetHintText(4, 50), QStringLiteral("другой"));
+    QCOMPARE(sink.Messages, QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestDataModuleDB)
+#include "test_db_module.moc"

@@ -1,0 +1,84 @@
+// The program's message sink: what the boxes look like, read while they are open.
+
+#include "app/MessageBoxSink.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct TSeenBox {
+    bool Seen = false;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QString Caption;
+    QString Text;
+    QMessageBox::StandardButtons Buttons;
+};
+
+} // namespace
+
+class TestMessageBoxSink : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxes_data();
+    void boxes();
+};
+
+void TestMessageBoxSink::boxes_data() {
+    QTest::addColumn<bool>("errorBox");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("expectedCaption");
+
+    QTest::newRow("plain message") << false << QString() << "Файл базы данных не найден!"
+                                   << int(QMessageBox::NoIcon) << "Lumivara";
+    QTest::newRow("error box") << true << "Внимание!"
+                               << "Ошибка:\r\nno such table: meridian" << int(QMessageBox::Critical)
+                               << "Внимание!";
+}
+
+void TestMessageBoxSink::boxes() {
+    QFETCH(bool, errorBox);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(QString, expectedCaption);
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumivara"));
+    TSeenBox seen;
+    // The box is modal: read it and press its OK button from the event loop it runs.
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&seen, &poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        poll.stop();
+        seen = {true, box->icon(), box->windowTitle(), box->text(), box->standardButtons()};
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    poll.start();
+
+    cv::TMessageBoxSink sink;
+    if (errorBox)
+        sink.ShowErrorBox(caption, text);
+    else
+        sink.ShowMessage(text);
+
+    QVERIFY(seen.Seen);
+    QCOMPARE(int(seen.Icon), icon);
+    QCOMPARE(seen.Caption, expectedCaption);
+    QCOMPARE(seen.Text, text);
+    QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+QTEST_MAIN(TestMessageBoxSink)
+#include "test_message_box_sink.moc"
