@@ -77,6 +77,9 @@ void TestFormSettings::designValues() {
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.font().pixelSize(), 13);
     QVERIFY(form.isModal());
+    const auto* picker = Child<QDateTimeEdit>(form, "DateTimePickerBirth");
+    QVERIFY(picker->calendarPopup());
+    QCOMPARE(picker->displayFormat(), QStringLiteral("d MMMM yyyy HH:mm"));
 }
 
 void TestFormSettings::layout_data() {
