@@ -18,15 +18,6 @@
 
 namespace cv {
 
-QColor ToQColor(TColor color) {
-    return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
-                  static_cast<int>((color >> 16) & 0xFFu));
-}
-
-TColor FromQColor(const QColor& color) {
-    return RGBColor(color.red(), color.green(), color.blue());
-}
-
 namespace {
 
 constexpr int DotRun = 3; // pixels on, then as many off

@@ -38,8 +38,16 @@ class QSize;
 
 namespace cv {
 
-QColor ToQColor(TColor color);
-TColor FromQColor(const QColor& color);
+// Kept inline so that programs that draw without the main program's library (the screen saver)
+// have them too.
+inline QColor ToQColor(TColor color) {
+    return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
+                  static_cast<int>((color >> 16) & 0xFFu));
+}
+
+inline TColor FromQColor(const QColor& color) {
+    return RGBColor(color.red(), color.green(), color.blue());
+}
 
 // What Pixels answers where it cannot read a pixel (GDI's CLR_INVALID).
 inline constexpr TColor InvalidPixel = 0xFFFFFFFF;
