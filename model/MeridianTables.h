@@ -22,8 +22,8 @@ struct SaverMeridianRow {
 
 // Index i is the meridian of the activity model (PeakHours[i] == SaverMeridians[i].PeakHour).
 inline constexpr std::array<SaverMeridianRow, 12> SaverMeridians{{
-    {2, 205, 205, 205, "-P", "Меридиан Легких", "Lungs Meridian",
-     "Используйте интеллектуальный Отдых", "Use an Intellectual rest",
+    {2, 205, 205, 205, "-P", "Меридиан Легких", "Lungs Meridian", "Используйте интеллектуальный Отдых",
+     "Use an Intellectual rest",
      "Беритесь за любое дело,\rкоторое исключает тоску или грусть.\rОптимизм побеждает Печали!",
      "Take on the implementation of any deal,\rthat does not drive you to Sadness!\rEverything will turn out "
      "without Sorrow!"},
@@ -42,15 +42,18 @@ inline constexpr std::array<SaverMeridianRow, 12> SaverMeridians{{
      "Беритесь за любую работу,\rкоторая требует серьёзных размышлений.\rВсё получится с песней по жизни!",
      "You can not follow the recommended color,\rtaste and the smell of consumed meal.\rStudy the useful "
      "innovation of others!"},
-    {10, 255, 136, 136, "-C", "Меридиан Сердца", "Cardiac Meridian", "Используйте интеллектуальные Развлечения",
-     "Use your Intelligence for entertainment",
-     "Реализуйте свои добрые намерения!\rВы не подвластны влияниям погоды.\rИскренне радуйтесь полезным делам!",
-     "Realize your good intentions!\rYou are not under influence of bad weather.\rSincerely Rejoice in useful "
+    {10, 255, 136, 136, "-C", "Меридиан Сердца", "Cardiac Meridian",
+     "Используйте интеллектуальные Развлечения", "Use your Intelligence for entertainment",
+     "Реализуйте свои добрые намерения!\rВы не подвластны влияниям погоды.\rИскренне радуйтесь полезным "
+     "делам!",
+     "Realize your good intentions!\rYou are not under influence of bad weather.\rSincerely Rejoice in "
+     "useful "
      "things!"},
     {12, 255, 15, 15, "+IG", "Меридиан Тонкого кишечника", "Small Intestine Meridian",
      "Используйте физкультурные Развлечения", "Use your Fun of sport",
      "Беритесь за благочестивую работу!\rНи жара, ни холод Вам не навредят.\rРадуйтесь Всему происходящему!",
-     "Realize your good intentions!\rYou are not under influence of bad weather.\rSincerely Rejoice in useful "
+     "Realize your good intentions!\rYou are not under influence of bad weather.\rSincerely Rejoice in "
+     "useful "
      "things!"},
     {14, 255, 0, 204, "+V", "Меридиан Mочевого пузыря", "Bladder Meridian", "Используйте физкультурный Труд",
      "Use a Physical job for nice life being",

@@ -9,7 +9,9 @@
 
 namespace {
 
-QByteArray Bytes(std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+QByteArray Bytes(std::string_view text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QList<QByteArray> SplitBytes(std::string_view text) {
     QList<QByteArray> lines;
@@ -59,20 +61,22 @@ private slots:
         QTest::addColumn<QByteArray>("code");
         QTest::addColumn<QByteArray>("nameEn");
         QTest::addColumn<QByteArray>("adviceLineEn");
-        QTest::newRow("lungs") << 0 << 2 << 205 << 205 << 205 << QByteArray("-P") << QByteArray("Lungs Meridian")
-                               << QByteArray("Use an Intellectual rest");
+        QTest::newRow("lungs") << 0 << 2 << 205 << 205 << 205 << QByteArray("-P")
+                               << QByteArray("Lungs Meridian") << QByteArray("Use an Intellectual rest");
         QTest::newRow("spleen") << 3 << 8 << 255 << 204 << 51 << QByteArray("-RP")
                                 << QByteArray("Spleen and Pancreas Meridian")
                                 << QByteArray("Use the Theoretical studies");
-        QTest::newRow("small intestine") << 5 << 12 << 255 << 15 << 15 << QByteArray("+IG")
-                                         << QByteArray("Small Intestine Meridian")
-                                         << QByteArray("Use your Fun of sport");
-        QTest::newRow("bladder") << 6 << 14 << 255 << 0 << 204 << QByteArray("+V") << QByteArray("Bladder Meridian")
+        QTest::newRow("small intestine")
+            << 5 << 12 << 255 << 15 << 15 << QByteArray("+IG") << QByteArray("Small Intestine Meridian")
+            << QByteArray("Use your Fun of sport");
+        QTest::newRow("bladder") << 6 << 14 << 255 << 0 << 204 << QByteArray("+V")
+                                 << QByteArray("Bladder Meridian")
                                  << QByteArray("Use a Physical job for nice life being");
-        QTest::newRow("triple heater") << 9 << 20 << 0 << 255 << 255 << QByteArray("+TR")
-                                       << QByteArray("Triple Heater Meridian")
-                                       << QByteArray("Use your Practical experience");
-        QTest::newRow("liver") << 11 << 0 << 153 << 204 << 153 << QByteArray("-F") << QByteArray("Liver Meridian")
+        QTest::newRow("triple heater")
+            << 9 << 20 << 0 << 255 << 255 << QByteArray("+TR") << QByteArray("Triple Heater Meridian")
+            << QByteArray("Use your Practical experience");
+        QTest::newRow("liver") << 11 << 0 << 153 << 204 << 153 << QByteArray("-F")
+                               << QByteArray("Liver Meridian")
                                << QByteArray("Use an Evolution of your Intelligence");
     }
     void rows() {
@@ -136,8 +140,8 @@ private slots:
         QCOMPARE(Bytes(m[6].AdviceTextEn), Bytes(m[7].AdviceTextEn));
         QVERIFY(Bytes(m[4].AdviceTextRu) != Bytes(m[5].AdviceTextRu));
         QCOMPARE(SplitBytes(m[6].AdviceTextEn),
-                 (QList<QByteArray>{"Engage in the fulfillment of own Wishes!", "The heat or cold don`t harm you.",
-                                    "It`s a good time for hard work!"}));
+                 (QList<QByteArray>{"Engage in the fulfillment of own Wishes!",
+                                    "The heat or cold don`t harm you.", "It`s a good time for hard work!"}));
     }
 
     void monthAbbreviations_data() {

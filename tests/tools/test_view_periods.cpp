@@ -20,8 +20,8 @@ cv::TPeriodBounds Bounds(std::initializer_list<std::pair<int, int>> pairs) {
 }
 
 // Meridian 0 on 1 January 2000 with the birth date 1 January 2000: every threshold is reached.
-const cv::TPeriodBounds FullCurve =
-    Bounds({{688, 992}, {687, 993}, {565, 1115}, {564, 1116}, {356, 1324}, {355, 1325}, {199, 41}, {198, 42}});
+const cv::TPeriodBounds FullCurve = Bounds(
+    {{688, 992}, {687, 993}, {565, 1115}, {564, 1116}, {356, 1324}, {355, 1325}, {199, 41}, {198, 42}});
 
 // A meridian that never reaches 70 (nor 90): only the lower pairs are set.
 const cv::TPeriodBounds BelowSeventy =
@@ -33,7 +33,8 @@ const cv::TPeriodBounds AllDayLow = Bounds({{720, 720}});
 QString Describe(const std::vector<cv::TPeriod>& periods) {
     QStringList parts;
     for (const cv::TPeriod& p : periods)
-        parts << QStringLiteral("%1-%2%3").arg(p.Start).arg(p.End).arg(p.WholeDay ? QStringLiteral("*") : QString());
+        parts << QStringLiteral("%1-%2%3").arg(p.Start).arg(p.End).arg(p.WholeDay ? QStringLiteral("*")
+                                                                                  : QString());
     return parts.join(QStringLiteral(", "));
 }
 
