@@ -1,0 +1,195 @@
+#include "tools/report/ReportOptions.h"
+
+#include <charconv>
+#include <chrono>
+
+namespace cv::report {
+
+namespace {
+
+constexpr std::string_view Program = "chronovital-report";
+
+// Exactly `width` decimal digits, nothing else.
+std::optional<int> FixedDigits(std::string_view text, std::size_t width) {
+    if (text.size() != width)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::optional<int> ParseDays(std::string_view text) {
+    if (text.empty() || text.size() > 6)
+        return std::nullopt;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size() || text.front() == '-' || text.front() == '+')
+        return std::nullopt;
+    if (value < 1 || value > MaxDays)
+        return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.push_back('"');
+    quoted.append(text);
+    quoted.push_back('"');
+    return quoted;
+}
+
+std::string ErrorLine(std::string_view message) {
+    return std::string(Program) + ": " + std::string(message);
+}
+
+} // namespace
+
+std::optional<DateTimeParts> ParseDateTimeArgument(std::string_view text) {
+    // YYYY-MM-DD, optionally followed by THH:MM and then optionally :SS.
+    if (text.size() != 10 && text.size() != 16 && text.size() != 19)
+        return std::nullopt;
+    if (text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    DateTimeParts parts{};
+    const auto year = FixedDigits(text.substr(0, 4), 4);
+    const auto month = FixedDigits(text.substr(5, 2), 2);
+    const auto day = FixedDigits(text.substr(8, 2), 2);
+    if (!year || !month || !day)
+        return std::nullopt;
+    parts.year = *year;
+    parts.month = *month;
+    parts.day = *day;
+    parts.hour = parts.minute = parts.second = parts.millisecond = 0;
+    if (text.size() >= 16) {
+        if (text[10] != 'T' || text[13] != ':')
+            return std::nullopt;
+        const auto hour = FixedDigits(text.substr(11, 2), 2);
+        const auto minute = FixedDigits(text.substr(14, 2), 2);
+        if (!hour || !minute)
+            return std::nullopt;
+        parts.hour = *hour;
+        parts.minute = *minute;
+    }
+    if (text.size() == 19) {
+        if (text[16] != ':')
+            return std::nullopt;
+        const auto second = FixedDigits(text.substr(17, 2), 2);
+        if (!second)
+            return std::nullopt;
+        parts.second = *second;
+    }
+    if (!TryEncodeDateTime(parts))
+        return std::nullopt;
+    return parts;
+}
+
+std::optional<std::string> CheckDateRange(const DateTimeParts& first, int days) {
+    using namespace std::chrono;
+    const year_month_day start{year{first.year}, month{static_cast<unsigned>(first.month)},
+                               day{static_cast<unsigned>(first.day)}};
+    const year_month_day last{sys_days{start} + std::chrono::days{days - 1}};
+    if (static_cast<int>(last.year()) > 9999)
+        return ErrorLine("--days " + std::to_string(days) + " runs past 9999-12-31");
+    return std::nullopt;
+}
+
+ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
+    ParseOutcome outcome;
+    ReportOptions& options = outcome.Options;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        std::string_view arg = args[k];
+        std::optional<std::string_view> inlineValue;
+        if (arg.starts_with("--")) {
+            if (const std::size_t eq = arg.find('='); eq != std::string_view::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+            }
+        }
+        const bool takesValue = arg == "--at" || arg == "--birth" || arg == "--days" || arg == "--lang";
+        const bool isFlag = arg == "--json" || arg == "--help" || arg == "--version";
+        if (!takesValue && !isFlag) {
+            outcome.Error = ErrorLine((arg.starts_with("-") ? "unknown option " : "unexpected argument ") +
+                                      Quoted(args[k]) + " (see --help)");
+            return outcome;
+        }
+        if (isFlag) {
+            if (inlineValue) {
+                outcome.Error =
+                    ErrorLine("option " + std::string(arg) + " takes no value: " + Quoted(args[k]));
+                return outcome;
+            }
+            if (arg == "--json")
+                options.Json = true;
+            else if (arg == "--help")
+                options.Help = true;
+            else
+                options.Version = true;
+            continue;
+        }
+        std::string_view value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (k + 1 < args.size()) {
+            value = args[++k];
+        } else {
+            outcome.Error = ErrorLine("missing value for " + std::string(arg));
+            return outcome;
+        }
+        if (arg == "--at" || arg == "--birth") {
+            const auto parts = ParseDateTimeArgument(value);
+            if (!parts) {
+                outcome.Error = ErrorLine("invalid date for " + std::string(arg) + ": " + Quoted(value) +
+                                          " (expected YYYY-MM-DD[THH:MM[:SS]])");
+                return outcome;
+            }
+            if (arg == "--at")
+                options.At = *parts;
+            else
+                options.Birth = *parts;
+        } else if (arg == "--days") {
+            const auto days = ParseDays(value);
+            if (!days) {
+                outcome.Error = ErrorLine("invalid value for --days: " + Quoted(value) + " (expected 1 to " +
+                                          std::to_string(MaxDays) + ")");
+                return outcome;
+            }
+            options.Days = *days;
+        } else {
+            if (value == "en" || value == "ru") {
+                options.Russian = value == "ru";
+            } else {
+                outcome.Error =
+                    ErrorLine("invalid value for --lang: " + Quoted(value) + " (expected en or ru)");
+                return outcome;
+            }
+        }
+    }
+    if (options.At) {
+        if (auto rangeError = CheckDateRange(*options.At, options.Days))
+            outcome.Error = std::move(*rangeError);
+    }
+    return outcome;
+}
+
+std::string UsageText() {
+    return "Usage: chronovital-report [options]\n"
+           "Prints the activity of the twelve meridians of the organ clock.\n"
+           "\n"
+           "  --at YYYY-MM-DD[THH:MM[:SS]]     the moment to report (default: now, local time)\n"
+           "  --birth YYYY-MM-DD[THH:MM[:SS]]  the date of birth (default: 2000-01-01)\n"
+           "  --days N                         N consecutive dates at the same time of day (1 to 36600,\n"
+           "                                   default 1)\n"
+           "  --lang en|ru                     language of names and headings (default: the system's)\n"
+           "  --json                           machine-readable output\n"
+           "  --help                           show this text\n"
+           "  --version                        show the version\n"
+           "\n"
+           "Exit codes: 0 success, 2 bad arguments.\n";
+}
+
+} // namespace cv::report

@@ -1,0 +1,337 @@
+#include "tools/report/ReportWriter.h"
+
+#include "model/MeridianTables.h"
+#include "model/ViewPeriods.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace cv::report {
+
+namespace {
+
+void AppendInt(std::string& out, long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendTwoDigits(std::string& out, int value) {
+    out.push_back(static_cast<char>('0' + value / 10));
+    out.push_back(static_cast<char>('0' + value % 10));
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out.push_back('"');
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out.push_back(c); // UTF-8 passes through unchanged
+            }
+        }
+    }
+    out.push_back('"');
+}
+
+// Columns are lined up by characters, not bytes: the Russian names are two bytes a letter.
+std::size_t DisplayWidth(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(
+        utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void AppendPadded(std::string& out, std::string_view text, std::size_t width) {
+    out += text;
+    for (std::size_t w = DisplayWidth(text); w < width; ++w)
+        out.push_back(' ');
+}
+
+void AppendPaddedLeft(std::string& out, std::string_view text, std::size_t width) {
+    for (std::size_t w = DisplayWidth(text); w < width; ++w)
+        out.push_back(' ');
+    out += text;
+}
+
+struct TextLabels {
+    std::string_view Birth, Index, Code, Meridian, Amplitude, Percent, Zone, GoodPeriods, LuckyPoints, None;
+    std::string_view Good, SoSo, Bad;
+};
+
+constexpr TextLabels EnglishLabels{"Birth date", "#",     "Code",         "Meridian",     "Amplitude",
+                                   "%",          "Zone",  "Good periods", "Lucky points", "none",
+                                   "good",       "50/50", "bad"};
+constexpr TextLabels RussianLabels{
+    "Дата рождения",   "№",           "Код", "Меридиан", "Амплитуда", "%",    "Зона",
+    "Хорошие периоды", "Точки удачи", "нет", "хорошо",   "50/50",     "плохо"};
+
+std::string_view ZoneLabel(Zone zone, const TextLabels& labels) {
+    switch (zone) {
+    case Zone::Good:
+        return labels.Good;
+    case Zone::SoSo:
+        return labels.SoSo;
+    case Zone::Bad:
+        break;
+    }
+    return labels.Bad;
+}
+
+// Seven decimals, as people compare amplitudes; the JSON output carries the exact float.
+std::string AmplitudeText(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7f", static_cast<double>(value));
+    return buffer;
+}
+
+// "YYYY-MM-DD HH:mm" for the headings.
+std::string ShortDateTime(TDateTime t) {
+    std::string text = IsoDateTime(t).substr(0, 16);
+    text[10] = ' ';
+    return text;
+}
+
+} // namespace
+
+DayReport ComputeDay(TDateTime at, float birthAngle) {
+    DayReport day;
+    day.At = at;
+    day.Minute = MinuteOfTheDay(at);
+    const float dateAngle = DayAngle(at);
+    for (int i = 0; i < MeridianCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        day.Amplitudes[k] = Amplitude(i, dateAngle, birthAngle);
+        day.Percents[k] = ActivityAt(i, day.Minute, day.Amplitudes[k]);
+    }
+    day.Periods = ComputePeriods(dateAngle, birthAngle);
+    day.LuckyPoints = ComputeLuckyPoints(dateAngle, birthAngle);
+    return day;
+}
+
+std::vector<DayReport> ComputeDays(TDateTime first, int days, TDateTime birth) {
+    const float birthAngle = DayAngle(birth);
+    std::vector<DayReport> reports;
+    reports.reserve(static_cast<std::size_t>(std::max(days, 0)));
+    // Each date is stepped from the first one, so no rounding of the day number accumulates.
+    for (int k = 0; k < days; ++k)
+        reports.push_back(ComputeDay(IncDay(first, k), birthAngle));
+    return reports;
+}
+
+std::string IsoDateTime(TDateTime t) {
+    const DateTimeParts p = DecodeDateTime(t);
+    std::string text;
+    text.reserve(19);
+    AppendTwoDigits(text, p.year / 100);
+    AppendTwoDigits(text, p.year % 100);
+    text.push_back('-');
+    AppendTwoDigits(text, p.month);
+    text.push_back('-');
+    AppendTwoDigits(text, p.day);
+    text.push_back('T');
+    AppendTwoDigits(text, p.hour);
+    text.push_back(':');
+    AppendTwoDigits(text, p.minute);
+    text.push_back(':');
+    AppendTwoDigits(text, p.second);
+    return text;
+}
+
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::string_view ZoneKey(Zone zone) {
+    switch (zone) {
+    case Zone::Good:
+        return "good";
+    case Zone::SoSo:
+        return "50/50";
+    case Zone::Bad:
+        break;
+    }
+    return "bad";
+}
+
+std::string FormatJson(TDateTime birth, std::span<const DayReport> days, bool russian) {
+    std::string out;
+    out.reserve(512 + days.size() * 6000);
+    out += "{\"birth\": ";
+    AppendJsonString(out, IsoDateTime(birth));
+    out += ", \"days\": [";
+    bool firstDay = true;
+    for (const DayReport& day : days) {
+        out += firstDay ? "\n" : ",\n";
+        firstDay = false;
+        out += " {\"at\": ";
+        AppendJsonString(out, IsoDateTime(day.At));
+        out += ", \"minute\": ";
+        AppendInt(out, day.Minute);
+        out += ", \"meridians\": [";
+        for (int i = 0; i < MeridianCount; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            out += i == 0 ? "\n  {\"index\": " : ",\n  {\"index\": ";
+            AppendInt(out, i);
+            out += ", \"code\": ";
+            AppendJsonString(out, SaverMeridians[k].Code);
+            out += ", \"name\": ";
+            AppendJsonString(out, MeridianName(i, russian));
+            out += ", \"amplitude\": ";
+            out += FloatText(day.Amplitudes[k]);
+            out += ", \"percent\": ";
+            AppendInt(out, day.Percents[k]);
+            out += ", \"zone\": ";
+            AppendJsonString(out, ZoneKey(ZoneOf(day.Percents[k])));
+            out += ", \"periods\": [";
+            bool firstPair = true;
+            for (const TPeriodPair& pair : day.Periods[k].Pairs) {
+                out += firstPair ? "[" : ", [";
+                firstPair = false;
+                AppendInt(out, pair.From);
+                out += ", ";
+                AppendInt(out, pair.To);
+                out += "]";
+            }
+            out += "]}";
+        }
+        out += "\n ], \"luckyPoints\": [";
+        bool firstPoint = true;
+        for (const TLuckyPoint& point : day.LuckyPoints) {
+            out += firstPoint ? "\n  {\"dominant\": " : ",\n  {\"dominant\": ";
+            firstPoint = false;
+            AppendInt(out, point.Dominate);
+            out += ", \"other\": ";
+            AppendInt(out, point.Meridian);
+            out += ", \"minute\": ";
+            AppendInt(out, point.Minute);
+            out += ", \"time\": ";
+            AppendJsonString(out, MinuteText(point.Minute));
+            out += ", \"percent\": ";
+            AppendInt(out, point.Percent);
+            out += "}";
+        }
+        out += day.LuckyPoints.empty() ? "]}" : "\n ]}";
+    }
+    out += days.empty() ? "]}\n" : "\n]}\n";
+    return out;
+}
+
+std::string FormatText(TDateTime birth, std::span<const DayReport> days, bool russian) {
+    const TextLabels& labels = russian ? RussianLabels : EnglishLabels;
+    std::size_t nameWidth = DisplayWidth(labels.Meridian);
+    for (int i = 0; i < MeridianCount; ++i)
+        nameWidth = std::max(nameWidth, DisplayWidth(MeridianName(i, russian)));
+    constexpr std::size_t indexWidth = 2, codeWidth = 4, amplitudeWidth = 9, percentWidth = 3;
+    const std::size_t zoneWidth = std::max({DisplayWidth(labels.Zone), DisplayWidth(labels.Good),
+                                            DisplayWidth(labels.SoSo), DisplayWidth(labels.Bad)});
+
+    std::string out;
+    out.reserve(256 + days.size() * 3000);
+    out += labels.Birth;
+    out += ": ";
+    out += ShortDateTime(birth);
+    out += '\n';
+    for (const DayReport& day : days) {
+        out += '\n';
+        out += ShortDateTime(day.At);
+        out += '\n';
+
+        AppendPaddedLeft(out, labels.Index, indexWidth);
+        out += "  ";
+        AppendPadded(out, labels.Code, codeWidth);
+        out += "  ";
+        AppendPadded(out, labels.Meridian, nameWidth);
+        out += "  ";
+        AppendPadded(out, labels.Amplitude, amplitudeWidth);
+        out += "  ";
+        AppendPaddedLeft(out, labels.Percent, percentWidth);
+        out += "  ";
+        AppendPadded(out, labels.Zone, zoneWidth);
+        out += "  ";
+        out += labels.GoodPeriods;
+        out += '\n';
+
+        for (int i = 0; i < MeridianCount; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            std::string index;
+            AppendInt(index, i);
+            std::string percent;
+            AppendInt(percent, day.Percents[k]);
+            AppendPaddedLeft(out, index, indexWidth);
+            out += "  ";
+            AppendPadded(out, SaverMeridians[k].Code, codeWidth);
+            out += "  ";
+            AppendPadded(out, MeridianName(i, russian), nameWidth);
+            out += "  ";
+            AppendPadded(out, AmplitudeText(day.Amplitudes[k]), amplitudeWidth);
+            out += "  ";
+            AppendPaddedLeft(out, percent, percentWidth);
+            out += "  ";
+            AppendPadded(out, ZoneLabel(ZoneOf(day.Percents[k]), labels), zoneWidth);
+            out += "  ";
+            const std::vector<TPeriod> good = ViewPeriods(day.Periods[k], ViewGood);
+            if (good.empty())
+                out += labels.None;
+            for (std::size_t g = 0; g < good.size(); ++g) {
+                if (g > 0)
+                    out += ", ";
+                out += MinuteText(good[g].Start);
+                out += "\u2013";
+                out += MinuteText(good[g].End);
+            }
+            // The last column is ragged: drop the padding of an empty tail.
+            while (out.back() == ' ')
+                out.pop_back();
+            out += '\n';
+        }
+
+        out += labels.LuckyPoints;
+        out += ":";
+        if (day.LuckyPoints.empty()) {
+            out += ' ';
+            out += labels.None;
+        }
+        out += '\n';
+        for (const TLuckyPoint& point : day.LuckyPoints) {
+            const auto d = static_cast<std::size_t>(point.Dominate);
+            const auto o = static_cast<std::size_t>(point.Meridian);
+            out += "  ";
+            out += MinuteText(point.Minute);
+            out += "  ";
+            out += SaverMeridians[d].Code;
+            out += ' ';
+            out += MeridianName(point.Dominate, russian);
+            out += " / ";
+            out += SaverMeridians[o].Code;
+            out += ' ';
+            out += MeridianName(point.Meridian, russian);
+            out += "  ";
+            AppendInt(out, point.Percent);
+            out += "%\n";
+        }
+    }
+    return out;
+}
+
+} // namespace cv::report
