@@ -1,0 +1,183 @@
+// The command line of chronovital-report: what it accepts and how it refuses the rest.
+
+#include "tools/report/ReportOptions.h"
+#include "tools/report/ReportRunner.h"
+
+#include "LumivaraVersion.h"
+
+#include <QtTest>
+
+namespace {
+
+std::vector<std::string> Args(const QStringList& list) {
+    std::vector<std::string> args;
+    for (const QString& a : list)
+        args.push_back(a.toStdString());
+    return args;
+}
+
+QString PartsText(const cv::DateTimeParts& p) {
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute,
+                             p.second);
+}
+
+cv::report::ReportEnvironment FixedEnvironment(cv::TDateTime now, bool russian) {
+    return {[now] { return now; }, [russian] { return russian; }};
+}
+
+} // namespace
+
+class TestReportArguments : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dateTimeArgument_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("parsed"); // empty: refused
+        QTest::newRow("date only") << "2024-03-15"
+                                   << "2024-03-15 00:00:00";
+        QTest::newRow("hours and minutes") << "2024-03-15T07:09"
+                                           << "2024-03-15 07:09:00";
+        QTest::newRow("seconds") << "1899-12-29T06:00:59"
+                                 << "1899-12-29 06:00:59";
+        QTest::newRow("leap day") << "2024-02-29"
+                                  << "2024-02-29 00:00:00";
+        QTest::newRow("first and last years") << "0001-01-01"
+                                              << "0001-01-01 00:00:00";
+        QTest::newRow("last day") << "9999-12-31T23:59:59"
+                                  << "9999-12-31 23:59:59";
+        QTest::newRow("29 February of a common year") << "2023-02-29"
+                                                      << "";
+        QTest::newRow("month 13") << "2024-13-01"
+                                  << "";
+        QTest::newRow("day 0") << "2024-01-00"
+                               << "";
+        QTest::newRow("year 0") << "0000-06-01"
+                                << "";
+        QTest::newRow("hour 24") << "2024-01-01T24:00"
+                                 << "";
+        QTest::newRow("minute 60") << "2024-01-01T10:60"
+                                   << "";
+        QTest::newRow("second 60") << "2024-01-01T10:00:60"
+                                   << "";
+        QTest::newRow("short year") << "24-01-01"
+                                    << "";
+        QTest::newRow("hour without minutes") << "2024-01-01T10"
+                                              << "";
+        QTest::newRow("space for T") << "2024-01-01 10:00"
+                                     << "";
+        QTest::newRow("slashes") << "2024/01/01"
+                                 << "";
+        QTest::newRow("trailing text") << "2024-01-01T10:00:00Z"
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void dateTimeArgument() {
+        QFETCH(QString, text);
+        QFETCH(QString, parsed);
+        const auto parts = cv::report::ParseDateTimeArgument(text.toStdString());
+        QCOMPARE(parts ? PartsText(*parts) : QString(), parsed);
+    }
+
+    void goodArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("at"); // empty: now
+        QTest::addColumn<QString>("birth");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("lang"); // empty: system
+        QTest::addColumn<bool>("json");
+        QTest::newRow("nothing") << QStringList{} << ""
+                                 << "2000-01-01 00:00:00" << 1 << "" << false;
+        QTest::newRow("all options") << QStringList{"--at",    "2024-03-15T07:09",
+                                                    "--birth", "1980-06-30T12:00:30",
+                                                    "--days",  "366",
+                                                    "--lang",  "ru",
+                                                    "--json"}
+                                     << "2024-03-15 07:09:00"
+                                     << "1980-06-30 12:00:30" << 366 << "ru" << true;
+        QTest::newRow("equals forms")
+            << QStringList{"--at=2024-03-15", "--days=7", "--lang=en"} << "2024-03-15 00:00:00"
+            << "2000-01-01 00:00:00" << 7 << "en" << false;
+        QTest::newRow("largest --days") << QStringList{"--days", "36600"} << ""
+                                        << "2000-01-01 00:00:00" << 36600 << "" << false;
+        QTest::newRow("range ending on the last day")
+            << QStringList{"--at", "9999-12-01", "--days", "31"} << "9999-12-01 00:00:00"
+            << "2000-01-01 00:00:00" << 31 << "" << false;
+        QTest::newRow("the later value wins") << QStringList{"--days", "3", "--days", "4"} << ""
+                                              << "2000-01-01 00:00:00" << 4 << "" << false;
+    }
+    void goodArguments() {
+        QFETCH(QStringList, args);
+        const cv::report::ParseOutcome outcome = cv::report::ParseReportArguments(Args(args));
+        QVERIFY2(outcome.Ok(), outcome.Error.c_str());
+        const cv::report::ReportOptions& o = outcome.Options;
+        QTEST(o.At ? PartsText(*o.At) : QString(), "at");
+        QTEST(PartsText(o.Birth), "birth");
+        QTEST(o.Days, "days");
+        QTEST(o.Russian ? QString(*o.Russian ? "ru" : "en") : QString(), "lang");
+        QTEST(o.Json, "json");
+    }
+
+    void badArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("named"); // the error line must contain this
+        QTest::newRow("impossible date") << QStringList{"--at", "2023-02-29"} << "2023-02-29";
+        QTest::newRow("month 13") << QStringList{"--birth", "2000-13-01"} << "2000-13-01";
+        QTest::newRow("--birth named") << QStringList{"--birth", "2000-13-01"} << "--birth";
+        QTest::newRow("days 0") << QStringList{"--days", "0"} << "--days";
+        QTest::newRow("days negative") << QStringList{"--days", "-3"} << "-3";
+        QTest::newRow("days too many") << QStringList{"--days", "36601"} << "36601";
+        QTest::newRow("days not a number") << QStringList{"--days", "7x"} << "7x";
+        QTest::newRow("days past year 9999") << QStringList{"--at", "9999-12-01", "--days", "32"} << "--days";
+        QTest::newRow("unknown option") << QStringList{"--colour"} << "--colour";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << "-x";
+        QTest::newRow("stray argument") << QStringList{"2024-01-01"} << "2024-01-01";
+        QTest::newRow("missing value") << QStringList{"--json", "--at"} << "--at";
+        QTest::newRow("option as value") << QStringList{"--at", "--json"} << "--json";
+        QTest::newRow("language") << QStringList{"--lang", "de"} << "de";
+        QTest::newRow("value on a flag") << QStringList{"--json=yes"} << "--json";
+    }
+    void badArguments() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, named);
+        const cv::report::ParseOutcome outcome = cv::report::ParseReportArguments(Args(args));
+        QVERIFY(!outcome.Ok());
+        QVERIFY2(QString::fromStdString(outcome.Error).contains(named), outcome.Error.c_str());
+
+        const cv::report::RunResult run =
+            cv::report::RunReport(Args(args), FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), false));
+        QCOMPARE(run.ExitCode, cv::report::ExitBadArguments);
+        QCOMPARE(QString::fromStdString(run.Out), QString());
+        QCOMPARE(QString::fromStdString(run.Err), QString::fromStdString(outcome.Error) + "\n");
+        QVERIFY(!outcome.Error.empty() && outcome.Error.find('\n') == std::string::npos);
+    }
+
+    void presentMomentNearTheEndOfTime() {
+        // Without --at the range is checked against the clock.
+        const auto late = FixedEnvironment(cv::EncodeDateTime(9999, 12, 30, 12), false);
+        const cv::report::RunResult refused = cv::report::RunReport(Args({"--days", "3"}), late);
+        QCOMPARE(refused.ExitCode, cv::report::ExitBadArguments);
+        QVERIFY(refused.Out.empty());
+        QVERIFY(QString::fromStdString(refused.Err).contains("--days"));
+        QCOMPARE(cv::report::RunReport(Args({"--days", "2", "--json"}), late).ExitCode, cv::report::ExitOk);
+    }
+
+    void helpAndVersion() {
+        const auto environment = FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), false);
+        const cv::report::RunResult help = cv::report::RunReport(Args({"--help"}), environment);
+        QCOMPARE(help.ExitCode, cv::report::ExitOk);
+        for (const char* option : {"--at", "--birth", "--days", "--lang", "--json", "--version"})
+            QVERIFY2(QString::fromStdString(help.Out).contains(option), option);
+        QVERIFY(help.Err.empty());
+
+        const cv::report::RunResult version = cv::report::RunReport(Args({"--version"}), environment);
+        QCOMPARE(version.ExitCode, cv::report::ExitOk);
+        QCOMPARE(QString::fromStdString(version.Out),
+                 QStringLiteral("chronovital-report " LUMIVARA_VERSION "\n"));
+        QCOMPARE(QStringLiteral(LUMIVARA_VERSION), QStringLiteral("2.0.0.1"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestReportArguments)
+#include "test_report_arguments.moc"

@@ -1,0 +1,280 @@
+// The numbers chronovital-report prints, and the shape of its JSON and text output.
+
+#include "tools/report/ReportRunner.h"
+#include "tools/report/ReportWriter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+QString Run(const QStringList& list) {
+    std::vector<std::string> args;
+    for (const QString& a : list)
+        args.push_back(a.toStdString());
+    const cv::report::ReportEnvironment environment{[] { return cv::EncodeDateTime(2024, 3, 15, 9, 30); },
+                                                    [] { return false; }};
+    const cv::report::RunResult result = cv::report::RunReport(args, environment);
+    if (result.ExitCode != cv::report::ExitOk || !result.Err.empty())
+        qWarning("report failed: %s", result.Err.c_str());
+    return QString::fromStdString(result.Out);
+}
+
+QJsonObject ParseJson(const QString& text) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("invalid JSON at %d: %s", error.offset, qPrintable(error.errorString()));
+    return document.object();
+}
+
+// The table row of meridian i: its columns are separated by two or more spaces.
+QStringList TableRow(const QString& text, int i) {
+    static const QRegularExpression columnGap(QStringLiteral(" {2,}"));
+    const QStringList lines = text.split(u'\n');
+    const qsizetype heading = lines.indexOf(QRegularExpression(QStringLiteral(" *(#|№)  .*")));
+    if (heading < 0)
+        return {};
+    return lines.value(heading + 1 + i).trimmed().split(columnGap);
+}
+
+} // namespace
+
+class TestReportOutput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void jsonWorkedExample() {
+        const QString text = Run({"--at", "2000-01-01", "--json", "--lang", "en"});
+        // The exact spelling and key order that scripts rely on.
+        QVERIFY(text.startsWith(QStringLiteral(
+            R"({"birth": "2000-01-01T00:00:00", "days": [)"
+            "\n"
+            R"( {"at": "2000-01-01T00:00:00", "minute": 0, "meridians": [)"
+            "\n"
+            R"(  {"index": 0, "code": "-P", "name": "Lungs Meridian", "amplitude": 1.8744808, "percent": 87, )"
+            R"("zone": "50/50", "periods": [[688, 992], [687, 993], [565, 1115], [564, 1116], [356, 1324], )"
+            R"([355, 1325], [199, 41], [198, 42]]},)"
+            "\n")));
+        QVERIFY(
+            text.contains(QStringLiteral(R"("periods": [[720, 720], [0, 0], [0, 0], [0, 0], [0, 0], [0, 0], )"
+                                         R"([0, 0], [0, 0]]})")));
+        QVERIFY(text.contains(QStringLiteral("\n ], \"luckyPoints\": [")));
+
+        const QJsonObject root = ParseJson(text);
+        QCOMPARE(root.keys(), (QStringList{"birth", "days"}));
+        const QJsonArray days = root.value("days").toArray();
+        QCOMPARE(days.size(), 1);
+        const QJsonObject day = days.at(0).toObject();
+        QCOMPARE(day.keys(), (QStringList{"at", "luckyPoints", "meridians", "minute"}));
+        const QJsonArray meridians = day.value("meridians").toArray();
+        QCOMPARE(meridians.size(), 12);
+
+        const QList<int> percents{87, 56, 25, 6, 0, 0, 0, 6, 24, 55, 86, 99};
+        const QStringList amplitudes{"1.8744808", "1.5147927", "1.0171664", "0.5149403",
+                                     "0.1426854", "0.0001474", "0.1255191", "0.4852071",
+                                     "0.9828336", "1.4850599", "1.8573146", "1.9998527"};
+        const QStringList zones{"50/50", "good", "50/50", "bad",  "bad",   "bad",
+                                "bad",   "bad",  "50/50", "good", "50/50", "bad"};
+        const cv::report::DayReport model = cv::report::ComputeDay(
+            cv::EncodeDateTime(2000, 1, 1), cv::DayAngle(cv::EncodeDateTime(2000, 1, 1)));
+        for (int i = 0; i < 12; ++i) {
+            const QJsonObject m = meridians.at(i).toObject();
+            // The printed amplitude reads back to the model's float.
+            QCOMPARE(static_cast<float>(m.value("amplitude").toDouble()),
+                     model.Amplitudes.at(std::size_t(i)));
+            QCOMPARE(m.value("index").toInt(), i);
+            QCOMPARE(m.value("percent").toInt(), percents.at(i));
+            QCOMPARE(m.value("zone").toString(), zones.at(i));
+            // The worked example gives the amplitudes to seven decimals.
+            QCOMPARE(QString::number(m.value("amplitude").toDouble(), 'f', 7), amplitudes.at(i));
+            QCOMPARE(m.value("periods").toArray().size(), 8);
+        }
+        for (const QJsonValue point : day.value("luckyPoints").toArray()) {
+            const QJsonObject p = point.toObject();
+            QVERIFY(p.value("percent").toInt() >= 30 && p.value("percent").toInt() <= 70);
+            QCOMPARE(p.value("dominant").toInt() != p.value("other").toInt(), true);
+        }
+    }
+
+    void jsonLuckyPoints() {
+        const QString text = Run({"--at", "2024-03-15T12:00", "--json"});
+        QVERIFY(
+            text.contains(QStringLiteral("\"luckyPoints\": [\n"
+                                         R"(  {"dominant": 0, "other": 3, "minute": 429, "time": "07:09", )"
+                                         R"("percent": 54},)"
+                                         "\n"
+                                         R"(  {"dominant": 0, "other": 4, "minute": 537, "time": "08:57", )"
+                                         R"("percent": 33},)")));
+        const QJsonArray points =
+            ParseJson(text).value("days").toArray().at(0).toObject().value("luckyPoints").toArray();
+        QCOMPARE(points.size(), 17);
+        int previous = -1;
+        for (const QJsonValue value : points) {
+            const QJsonObject p = value.toObject();
+            const int order = p.value("dominant").toInt() * 12 + p.value("other").toInt();
+            QVERIFY(order > previous); // scan order, one point per pair at most
+            previous = order;
+            const int minute = p.value("minute").toInt();
+            QCOMPARE(p.value("time").toString(), QString::asprintf("%02d:%02d", minute / 60, minute % 60));
+        }
+    }
+
+    void jsonConsecutiveDays() {
+        const QString text =
+            Run({"--at", "2023-12-30T10:30:45", "--days", "3", "--birth", "1990-07-04", "--json"});
+        const QJsonObject root = ParseJson(text);
+        QCOMPARE(root.value("birth").toString(), QStringLiteral("1990-07-04T00:00:00"));
+        const QJsonArray days = root.value("days").toArray();
+        QCOMPARE(days.size(), 3);
+        const QStringList expected{"2023-12-30T10:30:45", "2023-12-31T10:30:45", "2024-01-01T10:30:45"};
+        for (int k = 0; k < 3; ++k) {
+            const QJsonObject day = days.at(k).toObject();
+            QCOMPARE(day.value("at").toString(), expected.at(k));
+            QCOMPARE(day.value("minute").toInt(), 630);
+            QCOMPARE(day.value("meridians").toArray().size(), 12);
+        }
+        // Each day runs the model for its own date.
+        QVERIFY(days.at(1).toObject().value("meridians") != days.at(2).toObject().value("meridians"));
+    }
+
+    void jsonFollowsTheLanguage() {
+        const QJsonObject m = ParseJson(Run({"--at", "2000-01-01", "--json", "--lang", "ru"}))
+                                  .value("days")
+                                  .toArray()
+                                  .at(0)
+                                  .toObject()
+                                  .value("meridians")
+                                  .toArray()
+                                  .at(3)
+                                  .toObject();
+        QCOMPARE(m.value("name").toString(), QStringLiteral("Меридиан Ceлезенки и Поджелудочной железы"));
+        QCOMPARE(m.value("code").toString(), QStringLiteral("-RP"));
+        QCOMPARE(m.value("zone").toString(), QStringLiteral("bad"));
+    }
+
+    void floatText_data() {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("worked example") << 1.8744808f << "1.8744808";
+        QTest::newRow("near zero") << 0.0001474f << "0.0001474";
+        QTest::newRow("two") << 2.0f << "2";
+        QTest::newRow("zero") << 0.0f << "0";
+        QTest::newRow("needs nine digits") << 0.1f + 0.2f << "0.3";
+        QTest::newRow("tiny") << 1e-7f << "1e-07";
+    }
+    void floatText() {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        const QString printed = QString::fromStdString(cv::report::FloatText(value));
+        QCOMPARE(printed, text);
+        QCOMPARE(printed.toFloat(), value);
+    }
+
+    void isoDateTime_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("epoch") << 0.0 << "1899-12-30T00:00:00";
+        QTest::newRow("before the epoch") << -1.25 << "1899-12-29T06:00:00";
+        QTest::newRow("worked example") << cv::EncodeDateTime(2000, 1, 1) << "2000-01-01T00:00:00";
+        QTest::newRow("first year") << cv::EncodeDateTime(1, 1, 1, 1, 2, 3) << "0001-01-01T01:02:03";
+        QTest::newRow("last second") << cv::EncodeDateTime(9999, 12, 31, 23, 59, 59) << "9999-12-31T23:59:59";
+    }
+    void isoDateTime() {
+        QFETCH(double, value);
+        QTEST(QString::fromStdString(cv::report::IsoDateTime(value)), "text");
+    }
+
+    void textTable_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("meridian");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("en, both good slopes")
+            << "en" << 0 << QStringList{"0",  "-P",    "Lungs Meridian",          "1.8744808",
+                                        "87", "50/50", "05:56–09:24, 18:36–22:04"};
+        QTest::newRow("en, never good")
+            << "en" << 5
+            << QStringList{"5", "+IG", "Small Intestine Meridian", "0.0001474", "0", "bad", "none"};
+        QTest::newRow("ru, Latin letters kept")
+            << "ru" << 3 << QStringList{"3",         "-RP", "Меридиан Ceлезенки и Поджелудочной железы",
+                                        "0.5149403", "6",   "плохо"};
+        QTest::newRow("ru, good zone")
+            << "ru" << 1
+            << QStringList{"1", "+GI", "Меридиан Толстого кишечника", "1.5147927", "56", "хорошо"};
+    }
+    void textTable() {
+        QFETCH(QString, lang);
+        QFETCH(int, meridian);
+        QFETCH(QStringList, columns);
+        const QString text = Run({"--at", "2000-01-01", "--lang", lang});
+        QVERIFY(text.contains(QStringLiteral("\n2000-01-01 00:00\n")));
+        QStringList row = TableRow(text, meridian);
+        // The good-period column is compared where it is given.
+        if (columns.size() == 6 && row.size() == 7)
+            row.removeLast();
+        QCOMPARE(row, columns);
+    }
+
+    void textColumnsLineUp() {
+        // Russian names are two bytes a letter; the columns are aligned by letters.
+        const QStringList lines = Run({"--at", "2000-01-01", "--lang", "ru"}).split(u'\n');
+        const qsizetype heading = lines.indexOf(QRegularExpression(QStringLiteral(" *№  .*")));
+        QVERIFY(heading >= 0);
+        const qsizetype amplitudeColumn = lines.at(heading).indexOf(QStringLiteral("Амплитуда"));
+        QVERIFY(amplitudeColumn > 0);
+        for (int i = 0; i < 12; ++i) {
+            const QString& line = lines.at(heading + 1 + i);
+            QVERIFY2(line.at(amplitudeColumn - 1) == u' ' && line.at(amplitudeColumn).isDigit(),
+                     qPrintable(line));
+        }
+    }
+
+    void textLuckyPoints() {
+        const QString english = Run({"--at", "2024-03-15", "--lang", "en"});
+        QVERIFY(english.contains(QStringLiteral(
+            "Lucky points:\n  07:09  -P Lungs Meridian / -RP Spleen and Pancreas Meridian  54%\n"
+            "  08:57  -P Lungs Meridian / -C Cardiac Meridian  33%\n")));
+        const QString russian = Run({"--at", "2024-03-15", "--lang", "ru"});
+        QVERIFY(russian.contains(QStringLiteral(
+            "  07:09  -P Меридиан Легких / -RP Меридиан Ceлезенки и Поджелудочной железы  54%\n")));
+    }
+
+    void textOneHeadingPerDay() {
+        const QString text = Run({"--at", "2024-02-28T23:59", "--days", "3"});
+        for (const char* heading : {"\n2024-02-28 23:59\n", "\n2024-02-29 23:59\n", "\n2024-03-01 23:59\n"})
+            QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
+        QCOMPARE(text.count(QStringLiteral("Lucky points:")), 3);
+    }
+
+    void defaultLanguageAndMoment() {
+        std::vector<std::string> args{"--json"};
+        const cv::TDateTime now = cv::EncodeDateTime(2024, 3, 15, 9, 30, 12, 500);
+        const auto run = [&](bool russian) {
+            return cv::report::RunReport(args, {[now] { return now; }, [russian] { return russian; }});
+        };
+        const QJsonObject russian = ParseJson(QString::fromStdString(run(true).Out));
+        const QJsonObject day = russian.value("days").toArray().at(0).toObject();
+        QCOMPARE(day.value("at").toString(), QStringLiteral("2024-03-15T09:30:12"));
+        QCOMPARE(day.value("minute").toInt(), 570);
+        QCOMPARE(day.value("meridians").toArray().at(0).toObject().value("name").toString(),
+                 QStringLiteral("Меридиан Легких"));
+        const QJsonObject english = ParseJson(QString::fromStdString(run(false).Out));
+        QCOMPARE(english.value("days")
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("meridians")
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("name")
+                     .toString(),
+                 QStringLiteral("Lungs Meridian"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestReportOutput)
+#include "test_report_output.moc"
