@@ -78,4 +78,76 @@
         <translation>Не удаётся создать папку %1 для файла настроек</translation>
     </message>
 </context>
+<context>
+    <name>cv::TFormAbout</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TFormCardioids</name>
+    <message>
+        <source>Cardioids</source>
+        <translation>Кардиоиды</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TFormChronovital</name>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Program settings</source>
+        <translation>Настройки программы</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Close program</source>
+        <translation>Закрыть программу</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Сейчас</translation>
+    </message>
+    <message>
+        <source>Current date and time</source>
+        <translation>Текущие дата и время</translation>
+    </message>
+    <message>
+        <source>Start\stop time</source>
+        <translation>Запуск\остановка времени</translation>
+    </message>
+    <message>
+        <source>Birth</source>
+        <translation>Рождение</translation>
+    </message>
+    <message>
+        <source>User’s birthday</source>
+        <translation>День рождения пользователя</translation>
+    </message>
+    <message>
+        <source>Current activity</source>
+        <translation>Текущая активность</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TFormHint</name>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+</context>
 </TS>
