@@ -1,0 +1,83 @@
+#pragma once
+// The six top-level objects of the program wired as main() wires them, against the real
+// database, with a settings file in a temporary folder, a clock the test sets, no clock thread
+// unless asked, and a hint window that is only counted.
+
+#include "app/FormChronovital.h"
+#include "db/DataModuleDB.h"
+#include "db/MessageSink.h"
+#include "settings/FormSettings.h"
+#include "settings/SettingsFile.h"
+#include "windows/FormAbout.h"
+#include "windows/FormCardioids.h"
+#include "windows/FormHint.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class TRecordingSink final : public cv::TMessageSink {
+public:
+    QStringList Messages;
+    QStringList ErrorBoxes;
+
+    void ShowMessage(const QString& text) override { Messages << text; }
+    void ShowErrorBox(const QString& caption, const QString& text) override {
+        ErrorBoxes << caption + QLatin1Char('|') + text;
+    }
+};
+
+class TWindowFixture {
+public:
+    // ini: the content of Chronovital.ini before the start (no file when empty); iniPath: where the
+    // settings file lives (empty: in the fixture's temporary folder).
+    explicit TWindowFixture(cv::TDateTime now, const QByteArray& ini = {}, bool clockThread = false,
+                            const QString& iniPath = {})
+        : FakeNow(now), SettingsPath(iniPath.isEmpty() ? Dir.filePath(QStringLiteral("Chronovital.ini")) : iniPath) {
+        if (!ini.isEmpty()) {
+            QFile file(SettingsPath);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(ini);
+        }
+        Main.SetSettingsFile(cv::TSettingsFile(SettingsPath, SettingsPath));
+        Main.SetHintOpener([this](cv::TFormHint&) { ++HintOpened; });
+        Main.SetClockThreadEnabled(clockThread);
+        Main.Attach(Settings, Db, About, Cardioids, Hint, Sink);
+    }
+
+    QByteArray IniText() const {
+        QFile file(SettingsPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    template <typename T>
+    T* Find(const QString& name) const {
+        return Main.findChild<T*>(name);
+    }
+
+    QTemporaryDir Dir;
+    cv::TDateTime FakeNow;
+    QString SettingsPath;
+    int HintOpened = 0;
+    TRecordingSink Sink;
+    cv::TFormChronovital Main{[this] { return FakeNow; }};
+    cv::TFormAbout About;
+    cv::TFormCardioids Cardioids;
+    cv::TFormHint Hint;
+    cv::TFormSettings Settings;
+    cv::TDataModuleDB Db{QStringLiteral(LUMIVARA_DB_FILE), [this] { return Settings.English(); }, Sink};
+};
+
+// A moment as text, to the millisecond, for readable comparisons.
+inline QString MomentText(cv::TDateTime t) {
+    const cv::DateTimeParts p = cv::DecodeDateTime(t);
+    return QStringLiteral("%1-%2-%3 %4:%5:%6.%7")
+        .arg(p.year, 4, 10, QLatin1Char('0'))
+        .arg(p.month, 2, 10, QLatin1Char('0'))
+        .arg(p.day, 2, 10, QLatin1Char('0'))
+        .arg(p.hour, 2, 10, QLatin1Char('0'))
+        .arg(p.minute, 2, 10, QLatin1Char('0'))
+        .arg(p.second, 2, 10, QLatin1Char('0'))
+        .arg(p.millisecond, 3, 10, QLatin1Char('0'));
+}
