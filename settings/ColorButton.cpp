@@ -11,14 +11,6 @@ constexpr int SwatchSize = 16;
 constexpr int SwatchBorder = 2;
 } // namespace
 
-QColor ToQColor(TColor color) {
-    // The high byte marks system and special colours elsewhere; only red, green and blue show.
-    return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
-                  static_cast<int>((color >> 16) & 0xFFu));
-}
-
-TColor FromQColor(const QColor& color) { return RGBColor(color.red(), color.green(), color.blue()); }
-
 TColorButton::TColorButton(QWidget* parent) : QPushButton(parent) {
     // Inside a dialog a push button would otherwise become the default button and take Enter.
     setAutoDefault(false);

@@ -3,14 +3,11 @@
 // another one in the colour dialog.
 
 #include "model/ActivityModel.h"
+#include "view/Canvas.h"
 
-#include <QColor>
 #include <QPushButton>
 
 namespace cv {
-
-QColor ToQColor(TColor color);
-TColor FromQColor(const QColor& color);
 
 class TColorButton : public QPushButton {
     Q_OBJECT
