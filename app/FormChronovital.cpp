@@ -224,6 +224,8 @@ void TFormChronovital::CreatePanels(QWidget* client) {
     // The slider hangs at the bottom of the ruler; Recalculate moves it along.
     SpeedButtonTime = Place<QToolButton>(PanelTime, QStringLiteral("SpeedButtonTime"), {0, 10, 20, 20});
     SpeedButtonTime->setAutoRaise(true);
+    // A plain arrow pointing at the ruler until the image list gives the slider its picture.
+    SpeedButtonTime->setArrowType(Qt::DownArrow);
     SpeedButtonTime->setFocusPolicy(Qt::NoFocus);
 
     BevelLeft = Place<TPaintBox>(PanelMain, QStringLiteral("BevelLeft"), {0, 30, 10, 480});
