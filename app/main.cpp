@@ -4,6 +4,7 @@
 #include "app/FormChronovital.h"
 #include "app/MessageBoxSink.h"
 #include "app/ProgramFiles.h"
+#include "platform/Fonts.h"
 #include "db/DataModuleDB.h"
 #include "settings/FormSettings.h"
 #include "windows/FormAbout.h"
@@ -15,7 +16,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QFont font(QStringLiteral("Tahoma"));
+    QFont font(cv::platform::EnsureTahoma());
     font.setPixelSize(13);
     QApplication::setFont(font);
 

@@ -1,0 +1,14 @@
+#pragma once
+// The windows are designed in Tahoma. Windows has it; on Linux Wine's metric-compatible Tahoma
+// (Debian's fonts-wine) is installed outside the folders fontconfig scans, so it is registered
+// with the application here. Without either, Qt falls back to the system sans.
+
+#include <QString>
+
+namespace cv::platform {
+
+// Makes "Tahoma" available to the application when the system does not list it but a known
+// copy exists. Returns the family name the application should ask for ("Tahoma" either way).
+QString EnsureTahoma();
+
+} // namespace cv::platform
