@@ -58,6 +58,7 @@ private slots:
     void storedSettingsAreApplied();
     void badSettingsFallBackToDefaults();
     void windowsOffEveryScreenComeBack();
+    void closeWritesEveryKey_data();
     void closeWritesEveryKey();
     void failedWriteNamesThePath();
     void terminationRequestClosesAndSaves();
@@ -322,7 +323,14 @@ void TestMainWindow::windowsOffEveryScreenComeBack() {
     QVERIFY(screen.intersects(QRect(f.Cardioids.pos(), f.Cardioids.frameGeometry().size())));
 }
 
+void TestMainWindow::closeWritesEveryKey_data() {
+    QTest::addColumn<bool>("exitCommand");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Exit command") << true;
+}
+
 void TestMainWindow::closeWritesEveryKey() {
+    QFETCH(bool, exitCommand);
     TWindowFixture f(SomeMoment);
     f.Main.show();
     f.Settings.SetNames(QStringLiteral("Anna, \"B\"; C"));
@@ -332,7 +340,12 @@ void TestMainWindow::closeWritesEveryKey() {
     f.Settings.SetMinimize(false);
     f.Main.move(40, 50);
     f.Cardioids.move(500, 60);
-    QVERIFY(f.Main.close());
+    QVERIFY(f.IniText().isEmpty());
+    if (exitCommand)
+        f.Find<QAction>(QStringLiteral("ActionExit"))->trigger();
+    else
+        f.Main.close();
+    QVERIFY(!f.Main.isVisible());
 
     cv::TIniFile saved;
     saved.LoadFromData(f.IniText());
