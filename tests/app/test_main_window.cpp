@@ -30,13 +30,6 @@ const TDateTime SomeMoment = EncodeDateTime(2024, 3, 15, 10, 7, 30);
 
 QByteArray Ini(const char* chronovitalLines) { return QByteArray("[Chronovital]\n") + chronovitalLines; }
 
-QStringList MenuTitles(const TWindowFixture& f) {
-    QStringList titles;
-    for (const QAction* action : f.Main.menuBar()->actions())
-        titles << action->text();
-    return titles;
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -432,7 +425,8 @@ void TestMainWindow::languageSwitch() {
     f.Main.show();
     const auto text = [&f, &name]() -> QString {
         if (name == QLatin1String("MainMenuChronovital"))
-            return MenuTitles(f).join(QLatin1Char('|'));
+            return f.Find<QMenu>(QStringLiteral("MenuFile"))->title() + QLatin1Char('|') +
+                   f.Find<QMenu>(QStringLiteral("MenuService"))->title();
         if (name == f.Main.objectName())
             return f.Main.windowTitle();
         if (const auto* action = f.Find<QAction>(name))
