@@ -2,6 +2,7 @@
 
 #include "app/PaintBox.h"
 #include "app/TimeThread.h"
+#include "app/TrayBalloon.h"
 #include "app/UpDown.h"
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
@@ -151,23 +152,6 @@ bool TFormChronovital::English() const { return Settings == nullptr || Settings-
 // ---------------------------------------------------------------------------------------------
 // Building the window
 
-void TFormChronovital::CreateActions() {
-    const auto make = [this](const char* name, const QKeySequence& key, void (TFormChronovital::*handler)()) {
-        auto* action = new QAction(this);
-        action->setObjectName(QLatin1String(name));
-        action->setShortcut(key);
-        // The short-cuts work even when no menu shows the action.
-        addAction(action);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        return action;
-    };
-    ActionSettings = make("ActionSettings", QKeySequence(Qt::Key_F2), &TFormChronovital::ActionSettingsExecute);
-    ActionExit = make("ActionExit", QKeySequence(Qt::ALT | Qt::Key_F4), &TFormChronovital::ActionExitExecute);
-    ActionNow = make("ActionNow", QKeySequence(Qt::Key_F4), &TFormChronovital::ActionNowExecute);
-    ActionStop = make("ActionStop", QKeySequence(Qt::Key_F5), &TFormChronovital::ActionStopExecute);
-    ActionBirth = make("ActionBirth", QKeySequence(Qt::Key_F6), &TFormChronovital::ActionBirthExecute);
-}
-
 void TFormChronovital::CreateHeader(QWidget* client) {
     PanelHeader = Place<QWidget>(client, QStringLiteral("PanelHeader"), {0, 0, DesignWidth, 40});
 
@@ -200,20 +184,8 @@ void TFormChronovital::CreateHeader(QWidget* client) {
     UpDownHour = upDown("UpDownHour", 315, &TFormChronovital::UpDownHourChangingEx);
     UpDownMinute = upDown("UpDownMinute", 375, &TFormChronovital::UpDownMinuteChangingEx);
 
-    // The first three of the six header buttons; lucky points, view and help follow them at 625,
-    // 685 and 745.
-    const auto button = [this](const char* name, int left, QAction* action) {
-        auto* b = Place<QToolButton>(PanelHeader, QLatin1String(name), {left, 0, 60, 40});
-        b->setDefaultAction(action);
-        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFont(TahomaFont(11));
-        return b;
-    };
-    SpeedButton13 = button("SpeedButton13", 445, ActionNow);
-    SpeedButtonStop = button("SpeedButtonStop", 505, ActionStop);
-    SpeedButtonAdvice = button("SpeedButtonAdvice", 565, ActionBirth);
+    // The six command buttons (Commands.cpp).
+    CreateHeaderButtons();
 }
 
 void TFormChronovital::CreatePanels(QWidget* client) {
@@ -260,33 +232,9 @@ void TFormChronovital::CreatePanels(QWidget* client) {
         bevel->SetPaintHandler([this, bevel](QPainter& painter) { BevelLeftPaint(painter, *bevel); });
 }
 
-void TFormChronovital::CreateMenus() {
-    menuBar()->setObjectName(QStringLiteral("MainMenuChronovital"));
-    MenuFile = menuBar()->addMenu(QString());
-    MenuFile->setObjectName(QStringLiteral("MenuFile"));
-    MenuFile->addAction(ActionSettings);
-    MenuFile->addSeparator();
-    MenuFile->addAction(ActionExit);
-    MenuService = menuBar()->addMenu(QString());
-    MenuService->setObjectName(QStringLiteral("MenuService"));
-    MenuService->addAction(ActionNow);
-    MenuService->addAction(ActionStop);
-    MenuService->addAction(ActionBirth);
-}
-
 void TFormChronovital::RetranslateUi() {
-    MenuFile->setTitle(tr("File"));
-    MenuService->setTitle(tr("Service"));
-    ActionSettings->setText(tr("Settings"));
-    ActionSettings->setToolTip(tr("Program settings"));
-    ActionExit->setText(tr("Exit"));
-    ActionExit->setToolTip(tr("Close program"));
-    ActionNow->setText(tr("Now"));
-    ActionNow->setToolTip(tr("Current date and time"));
-    // Its caption is chosen in code by the clock's state (UpdateStartStop).
-    ActionStop->setToolTip(tr("Start\\stop time"));
-    ActionBirth->setText(tr("Birth"));
-    ActionBirth->setToolTip(tr("User’s birthday"));
+    // Menus, actions, header buttons and the view menu (Commands.cpp).
+    RetranslateCommands();
     LabelCurrent->setText(tr("Current activity"));
 }
 
@@ -348,11 +296,16 @@ void TFormChronovital::showEvent(QShowEvent* event) {
 void TFormChronovital::closeEvent(QCloseEvent* event) {
     FormClose();
     QMainWindow::closeEvent(event);
+    // Closing the main window ends the program also when it was hidden to the tray (the tray's
+    // "Exit"), where closing a hidden window would leave the program running.
+    QCoreApplication::quit();
 }
 
 void TFormChronovital::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    else if (event->type() == QEvent::WindowStateChange)
+        FormWindowStateChange();
     QMainWindow::changeEvent(event);
 }
 
@@ -448,6 +401,7 @@ void TFormChronovital::LoadMeridians() {
         TrayIconHint = AppTitle + (english ? QStringLiteral("\r\nLMB- good periods\r\nRMB- menu")
                                            : QStringLiteral("\r\nЛКМ- удачные периоды\r\nПКМ- меню"));
         BalloonTitle = english ? QStringLiteral("\r\nSuccessful periods") : QStringLiteral("\r\nУдачные периоды");
+        UpdateTrayIcon();
         MenuItemGoodClick(1);
         UpdateStartStop();
         PanelTime->update();
@@ -459,12 +413,6 @@ void TFormChronovital::LoadMeridians() {
 void TFormChronovital::UpdateCaption() {
     const QString names = Settings != nullptr ? Settings->Names() : QString();
     setWindowTitle(names.isEmpty() ? AppTitle : AppTitle + QStringLiteral(" - ") + names);
-}
-
-void TFormChronovital::MenuItemGoodClick(int tag) {
-    // The view button takes the item's caption once the view menu exists.
-    ViewTag = tag;
-    Recalculate();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -525,11 +473,6 @@ void TFormChronovital::MakeDate() {
     SetLabelText(LabelSecond, TwoDigits(parts.second));
 }
 
-void TFormChronovital::ShowGoodPeriods() {
-    // The tray balloon listing the meridians in their good zone hangs on this signal.
-    emit GoodPeriodsShown();
-}
-
 void TFormChronovital::RefreshCardioids() {
     // The cardioids picture repaints from GetMeridian and GetCurrentDate.
     if (Cardioids != nullptr)
@@ -547,6 +490,7 @@ void TFormChronovital::RebuildPointMarkers() {
 void TFormChronovital::UpdateStartStop() {
     const bool english = English();
     StopImage = Running ? 4 : 6;
+    ActionStop->setIcon(ImageListChronovital.Icon(StopImage));
     if (Running)
         ActionStop->setText(english ? QStringLiteral("Stop") : QStringLiteral("Стоп"));
     else

@@ -10,6 +10,7 @@
 #include "model/DateTime.h"
 #include "platform/Clock.h"
 #include "settings/SettingsFile.h"
+#include "view/ImageList.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -22,6 +23,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPainter;
+class QSystemTrayIcon;
 class QToolButton;
 
 namespace cv {
@@ -34,6 +36,7 @@ class TFormSettings;
 class TMessageSink;
 class TPaintBox;
 class TTimeThread;
+class TTrayBalloon;
 class TUpDown;
 
 namespace platform {
@@ -115,6 +118,39 @@ public:
     void ActionSettingsExecute();
     void ActionExitExecute();
 
+    // Commands
+    void ActionHintExecute();
+    void ActionScreensaverExecute();
+    void ActionPointsExecute();
+    void ActionCardioidsExecute();
+    void ActionHelpExecute();
+    void ActionAboutExecute();
+    void ActionShowExecute();
+    void SpeedButtonViewClick();
+    // Where the view menu pops up: under the header, at the view button, in screen coordinates.
+    QPoint ViewMenuPosition() const;
+    const TImageList& GetImageList() const { return ImageListChronovital; }
+    // The help page of the current language (Chronovital.en.html or Chronovital.ru.html in the
+    // help folder).
+    QString HelpPagePath() const;
+    // Seams for tests: how a help file is opened (the platform's viewer; false when it could not
+    // be started) and where the help pages are looked for (the help folder beside the program or
+    // in the installation).
+    void SetHelpOpener(std::function<bool(const QString&)> open);
+    void SetHelpFolder(const QString& folder);
+
+    // Tray
+    // The good-periods text of a balloon: the tips of the meridians between 30 and 70 percent in
+    // index order, one a line (CR LF between them), or "Not".
+    static QString GoodPeriodsText(const std::array<TMeridian, MeridianCount>& meridians);
+    void TrayIconChronovitalClick();
+    // Whether the desktop has a notification area now; a seam for tests, which run without one.
+    void SetTrayAvailability(std::function<bool()> available);
+    bool HasTray() const;
+    // The balloon of our own that stands in for the tray's where there is no tray; null until
+    // first needed.
+    const TTrayBalloon* GetBalloon() const;
+
     // The view item handler: tag 1 good, 0 50/50, -1 bad.
     void MenuItemGoodClick(int tag);
 
@@ -122,8 +158,9 @@ public:
     bool SaveSettings();
 
 signals:
-    // The good-periods tip is due (a tray click or the periodic check of Recalculate).
-    void GoodPeriodsShown();
+    // The good-periods tip was shown (a tray click or the periodic check of Recalculate), with
+    // its text.
+    void GoodPeriodsShown(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
@@ -145,6 +182,16 @@ private:
     void CreateMenus();
     void RetranslateUi();
     bool English() const;
+
+    // Commands
+    void CreateHeaderButtons();
+    void RetranslateCommands();
+    QAction* ViewItem(int tag) const;
+
+    // Tray
+    void CreateTrayIcon();
+    void UpdateTrayIcon();
+    void FormWindowStateChange();
 
     // One calendar step of the shown moment; the clock stops.
     void StepShownMoment(TDateTime (*step)(TDateTime, int), bool up);
@@ -219,6 +266,9 @@ private:
     QToolButton* SpeedButton13 = nullptr;
     QToolButton* SpeedButtonStop = nullptr;
     QToolButton* SpeedButtonAdvice = nullptr;
+    QToolButton* SpeedButton16 = nullptr;
+    QToolButton* SpeedButtonView = nullptr;
+    QToolButton* SpeedButton18 = nullptr;
 
     // Panels.
     QWidget* PanelMain = nullptr;
@@ -241,6 +291,27 @@ private:
     QAction* ActionBirth = nullptr;
     QMenu* MenuFile = nullptr;
     QMenu* MenuService = nullptr;
+    QAction* ActionHint = nullptr;
+    QAction* ActionScreensaver = nullptr;
+    QAction* ActionPoints = nullptr;
+    QAction* ActionCardioids = nullptr;
+    QAction* ActionHelp = nullptr;
+    QAction* ActionAbout = nullptr;
+    QAction* ActionShow = nullptr;
+    QMenu* MenuHelp = nullptr;
+    QMenu* PopupMenuView = nullptr;
+    QAction* MenuItemGood = nullptr;
+    QAction* MenuItemMedium = nullptr;
+    QAction* MenuItemBad = nullptr;
+    TImageList ImageListChronovital;
+    std::function<bool(const QString&)> OpenHelp;
+    QString HelpFolder;
+
+    // Tray.
+    QSystemTrayIcon* TrayIconChronovital = nullptr;
+    QMenu* PopupMenuChronovital = nullptr;
+    std::unique_ptr<TTrayBalloon> Balloon;
+    std::function<bool()> TrayAvailable;
 };
 
 } // namespace cv

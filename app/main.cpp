@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "db/DataModuleDB.h"
 #include "settings/FormSettings.h"
+#include "view/ImageList.h"
 #include "windows/FormAbout.h"
 #include "windows/FormCardioids.h"
 #include "windows/FormHint.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     QFont font(cv::platform::EnsureTahoma());
     font.setPixelSize(13);
     QApplication::setFont(font);
+    // The program's icon on every window it opens, dialogs included.
+    QApplication::setWindowIcon(cv::TImageList().ProgramIcon());
 
     cv::TFormChronovital formChronovital;
     cv::TFormAbout formAbout;

@@ -142,6 +142,70 @@
         <source>Current activity</source>
         <translation>Текущая активность</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Show hint</source>
+        <translation>Показать подсказку</translation>
+    </message>
+    <message>
+        <source>Screen saver</source>
+        <translation>Заставка</translation>
+    </message>
+    <message>
+        <source>LP</source>
+        <translation>УТ</translation>
+    </message>
+    <message>
+        <source>Show Lucky Points</source>
+        <translation>Показать удачные точки</translation>
+    </message>
+    <message>
+        <source>Cardioids</source>
+        <translation>Кардиоиды</translation>
+    </message>
+    <message>
+        <source>Show cardioids</source>
+        <translation>Показать кардиоиды</translation>
+    </message>
+    <message>
+        <source>Help file</source>
+        <translation>Файл справки</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Program Information</source>
+        <translation>Информация о программе</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Activity periods</source>
+        <translation>Периоды активности</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Хорошо</translation>
+    </message>
+    <message>
+        <source>50/50</source>
+        <translation>50/50</translation>
+    </message>
+    <message>
+        <source>Bad</source>
+        <translation>Плохо</translation>
+    </message>
 </context>
 <context>
     <name>cv::TFormHint</name>

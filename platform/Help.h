@@ -1,0 +1,17 @@
+#pragma once
+// The program's help, shown by the viewer the system has for it: a compiled help file (.chm)
+// through HTML Help where the system has HTML Help (Windows), any other help file (an HTML page)
+// in the desktop's default viewer.
+
+#include <QString>
+
+namespace cv::platform {
+
+// True where compiled help files can be shown (Windows).
+bool HasCompiledHelpViewer();
+
+// Opens the help file at path; false when no viewer could be started for it. The caller makes
+// sure that the file exists, so that it can name a missing file to the user.
+bool OpenHelpFile(const QString& path);
+
+} // namespace cv::platform

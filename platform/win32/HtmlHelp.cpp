@@ -1,0 +1,32 @@
+#include "platform/win32/HtmlHelp.h"
+
+#include <windows.h>
+
+namespace cv::platform::win32 {
+
+namespace {
+
+// HtmlHelpW of hhctrl.ocx. Taken from the library at run time, so that the program needs no
+// import library of HTML Help and still starts where the control is missing.
+using HtmlHelpFunction = HWND(WINAPI*)(HWND caller, LPCWSTR file, UINT command, DWORD_PTR data);
+
+// The help file carries no context map, so its default topic is what a request opens.
+constexpr UINT HhDisplayTopic = 0x0000;
+
+} // namespace
+
+bool OpenCompiledHelp(const std::wstring& path) {
+    // The help window runs inside this process, so the library stays loaded until the end; a
+    // second load only counts up the reference.
+    const HMODULE library = LoadLibraryW(L"hhctrl.ocx");
+    if (library == nullptr)
+        return false;
+    const FARPROC address = GetProcAddress(library, "HtmlHelpW");
+    if (address == nullptr)
+        return false;
+    // Through a plain function pointer type, which every other function pointer converts from.
+    const auto htmlHelp = reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void (*)()>(address));
+    return htmlHelp(nullptr, path.c_str(), HhDisplayTopic, 0) != nullptr;
+}
+
+} // namespace cv::platform::win32
