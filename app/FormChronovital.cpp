@@ -11,6 +11,7 @@
 #include "platform/TerminationSignal.h"
 #include "settings/FormSettings.h"
 #include "view/Colors.h"
+#include "view/SpeedButton.h"
 #include "windows/FormAbout.h"
 #include "windows/FormCardioids.h"
 #include "windows/FormHint.h"
@@ -104,6 +105,7 @@ TFormChronovital::TFormChronovital(platform::NowFunction now, QWidget* parent)
     CreateActions();
     CreateHeader(client);
     CreatePanels(client);
+    CreateDrawing();
     CreateMenus();
     RetranslateUi();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -194,10 +196,8 @@ void TFormChronovital::CreatePanels(QWidget* client) {
     PanelTime = Place<TPaintBox>(PanelMain, QStringLiteral("PanelTime"), {0, 0, 740, 30});
     PanelTime->SetPaintHandler([this](QPainter& painter) { PanelTimePaint(painter); });
     // The slider hangs at the bottom of the ruler; Recalculate moves it along.
-    SpeedButtonTime = Place<QToolButton>(PanelTime, QStringLiteral("SpeedButtonTime"), {0, 10, 20, 20});
+    SpeedButtonTime = Place<TSpeedButton>(PanelTime, QStringLiteral("SpeedButtonTime"), {0, 10, 20, 20});
     SpeedButtonTime->setAutoRaise(true);
-    // A plain arrow pointing at the ruler until the image list gives the slider its picture.
-    SpeedButtonTime->setArrowType(Qt::DownArrow);
     SpeedButtonTime->setFocusPolicy(Qt::NoFocus);
 
     BevelLeft = Place<TPaintBox>(PanelMain, QStringLiteral("BevelLeft"), {0, 30, 10, 480});
@@ -479,11 +479,6 @@ void TFormChronovital::RefreshCardioids() {
         Cardioids->update();
 }
 
-void TFormChronovital::RebuildPointMarkers() {
-    // Here the lucky point markers of the shown date are removed and, when ShowPoints is on,
-    // created anew on PanelPeriod from ComputeLuckyPoints.
-}
-
 // ---------------------------------------------------------------------------------------------
 // Stepping and the clock
 
@@ -558,24 +553,7 @@ void TFormChronovital::TimeTick() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Paint handlers. Until the pictures of the panels are drawn they show their background.
-
-void TFormChronovital::PanelTimePaint(QPainter& painter) {
-    painter.fillRect(PanelTime->rect(), ToQColor(cl3DLight));
-}
-
-void TFormChronovital::PanelPeriodPaint(QPainter& painter) {
-    painter.fillRect(PanelPeriod->rect(), ToQColor(clCream));
-}
-
-void TFormChronovital::PaintBox0Paint(QPainter& painter, int meridian) {
-    const QWidget* box = PaintBoxes[static_cast<std::size_t>(meridian)];
-    painter.fillRect(box->rect(), ToQColor(Meridians[static_cast<std::size_t>(meridian)].Color));
-}
-
-void TFormChronovital::BevelLeftPaint(QPainter& painter, const QWidget& bevel) {
-    painter.fillRect(bevel.rect(), ToQColor(cl3DLight));
-}
+// Paint handlers: the header's frames. The panels' pictures are drawn in view/.
 
 void TFormChronovital::ShapePaint(QPainter& painter, const QWidget& shape) {
     // A rounded frame with a silver outline and no fill; the corner ellipse is a quarter of the

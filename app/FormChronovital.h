@@ -35,6 +35,7 @@ class TFormHint;
 class TFormSettings;
 class TMessageSink;
 class TPaintBox;
+class TSpeedButton;
 class TTimeThread;
 class TTrayBalloon;
 class TUpDown;
@@ -208,6 +209,13 @@ private:
     void BevelLeftPaint(QPainter& painter, const QWidget& bevel);
     void ShapePaint(QPainter& painter, const QWidget& shape);
 
+    // Drawing: the image list's pictures on the controls, and the time slider's mouse (x and y
+    // relative to the slider).
+    void CreateDrawing();
+    void SpeedButtonTimeMouseDown(Qt::MouseButton button, int x, int y);
+    void SpeedButtonTimeMouseMove(int x, int y);
+    void SpeedButtonTimeMouseUp(Qt::MouseButton button);
+
     // State.
     std::array<TMeridian, MeridianCount> Meridians{};
     std::array<TDateTime, MeridianCount> PeakTimes{};
@@ -273,7 +281,7 @@ private:
     // Panels.
     QWidget* PanelMain = nullptr;
     TPaintBox* PanelTime = nullptr;
-    QToolButton* SpeedButtonTime = nullptr;
+    TSpeedButton* SpeedButtonTime = nullptr;
     TPaintBox* BevelLeft = nullptr;
     TPaintBox* BevelRight = nullptr;
     TPaintBox* PanelPeriod = nullptr;

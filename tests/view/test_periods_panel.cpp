@@ -1,0 +1,256 @@
+// The periods panel, painted into an image and read where its picture puts the bars, the labels,
+// the shown-time line and the rows: the worked example day (1 January 2000 00:00, birth the same
+// day) in the three views, a period over midnight and a meridian below 10 percent all day.
+
+#include "Pictures.h"
+#include "tests/app/WindowFixture.h"
+
+#include "model/ViewPeriods.h"
+#include "platform/Fonts.h"
+#include "view/Colors.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QtTest>
+
+#include <memory>
+
+using namespace cv;
+
+namespace {
+
+constexpr int RowHeight = 40;
+constexpr int BarTop = 27;   // Round(40 / 1.5)
+constexpr int LabelTop = 15; // Round(40 / 2.6)
+constexpr int PanelWidth = 720;
+
+const TDateTime WorkedExample = EncodeDateTime(2000, 1, 1);
+// Birth and shown day in early July: meridian 11, which peaks at midnight, stays below 10 all day.
+const TDateTime MidYear = EncodeDateTime(2001, 7, 2);
+
+// A Rectangle's left and right argument: the outline is on Left and Right - 1.
+struct TBar {
+    int Left = 0;
+    int Right = 0;
+};
+using TBars = QList<TBar>;
+
+QByteArray Ini(bool colors, bool times, TDateTime birth) {
+    const DateTimeParts b = DecodeDateTime(birth);
+    return QStringLiteral("[Chronovital]\nHint=1\nColors=%1\nTimes=%2\nBirth=%3.%4.%5 00:00:00\n")
+        .arg(int(colors))
+        .arg(int(times))
+        .arg(b.day, 2, 10, QLatin1Char('0'))
+        .arg(b.month, 2, 10, QLatin1Char('0'))
+        .arg(b.year)
+        .toUtf8();
+}
+
+// The window showing moment, with birth on the same day at 00:00, in view viewTag.
+std::unique_ptr<TWindowFixture> Window(TDateTime moment, int viewTag, bool colors = true, bool times = true) {
+    const TDateTime day = EncodeDateTime(YearOf(moment), MonthOf(moment), DayOf(moment));
+    auto f = std::make_unique<TWindowFixture>(moment, Ini(colors, times, day));
+    f->Main.show();
+    f->Main.MenuItemGoodClick(viewTag);
+    return f;
+}
+
+QImage PanelPicture(const TWindowFixture& f) { return Picture(*f.Find<QWidget>(QStringLiteral("PanelPeriod"))); }
+
+TColor ViewColor(const TWindowFixture& f, int viewTag) {
+    return viewTag == ViewGood ? f.Settings.Good() : viewTag == ViewSoSo ? f.Settings.Soso() : f.Settings.Bad();
+}
+
+QFont LabelFont() {
+    TFont font;
+    font.SetSize(8);
+    return font.ToQFont();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TBars)
+
+class TestPeriodsPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bars_data();
+    void bars();
+    void labels_data();
+    void labels();
+    void shownTimeLine_data();
+    void shownTimeLine();
+    void rows_data();
+    void rows();
+};
+
+void TestPeriodsPanel::initTestCase() { platform::EnsureTahoma(); }
+
+void TestPeriodsPanel::bars_data() {
+    QTest::addColumn<TDateTime>("moment");
+    QTest::addColumn<int>("viewTag");
+    QTest::addColumn<int>("meridian");
+    QTest::addColumn<TBars>("bars");
+
+    // Meridian 0 of the worked example: (688, 992), (687, 993), (565, 1115), (564, 1116),
+    // (356, 1324), (355, 1325), (199, 41), (198, 42); x = Round(minute / 2), halves to even.
+    QTest::newRow("good: 70 to 30 falling, 30 to 70 rising")
+        << WorkedExample << ViewGood << 0 << TBars{{178, 282}, {558, 662}};
+    QTest::newRow("50/50: upper zone over midnight, then the lower zone")
+        << WorkedExample << ViewSoSo << 0 << TBars{{100, 178}, {662, 720}, {1, 20}, {282, 344}, {496, 558}};
+    QTest::newRow("bad: above 91 round the peak, below 10 round the trough")
+        << WorkedExample << ViewBad << 0 << TBars{{21, 99}, {344, 496}};
+    QTest::newRow("bad: below 10 all day, the whole-day bar from x 1")
+        << WorkedExample << ViewBad << 5 << TBars{{1, 720}};
+    QTest::newRow("50/50: below 10 all day, nothing") << WorkedExample << ViewSoSo << 5 << TBars{};
+    QTest::newRow("good: below 10 all day, nothing") << WorkedExample << ViewGood << 5 << TBars{};
+    QTest::newRow("view tag 2 is the bad view") << WorkedExample << 2 << 0 << TBars{{21, 99}, {344, 496}};
+    QTest::newRow("bad: peak at midnight below 10, minutes 1 to 1439 at x 0 to 720")
+        << MidYear << ViewBad << 11 << TBars{{0, 720}};
+}
+
+void TestPeriodsPanel::bars() {
+    QFETCH(TDateTime, moment);
+    QFETCH(int, viewTag);
+    QFETCH(int, meridian);
+    QFETCH(TBars, bars);
+    const auto f = Window(moment, viewTag);
+    if (moment == MidYear)
+        QCOMPARE(f->Main.GetPeriods()[11].Pairs[0], (TPeriodPair{1, 1439}));
+    const QImage image = PanelPicture(*f);
+    const TColor rowColor = f->Main.GetMeridian(meridian).Color;
+    const TColor barColor = ViewColor(*f, viewTag);
+    const int y0 = meridian * RowHeight;
+
+    // Across the row between the borders: a grey outline at both ends of each bar, the view's
+    // colour inside, the row's colour everywhere else; the outline along the bar's top and bottom.
+    // The next row's name, drawn from a pixel above that row, may reach into the bottom line
+    // above its name box.
+    for (int x = 1; x < PanelWidth - 1; ++x) {
+        const auto bar = std::find_if(bars.begin(), bars.end(), [x](TBar b) { return x >= b.Left && x < b.Right; });
+        const bool inBar = bar != bars.end();
+        const bool edge = inBar && (x == bar->Left || x == bar->Right - 1);
+        const TColor middle = !inBar ? rowColor : edge ? clGray : barColor;
+        const TColor outline = inBar ? clGray : rowColor;
+        QVERIFY2(At(image, x, y0 + 33) == middle, qPrintable(QStringLiteral("x %1").arg(x)));
+        QVERIFY2(At(image, x, y0 + BarTop) == outline, qPrintable(QStringLiteral("top, x %1").arg(x)));
+        if (x < 200 || x >= PanelWidth - 200)
+            QVERIFY2(At(image, x, y0 + RowHeight - 1) == outline, qPrintable(QStringLiteral("bottom, x %1").arg(x)));
+    }
+}
+
+void TestPeriodsPanel::labels_data() {
+    QTest::addColumn<int>("viewTag");
+    QTest::addColumn<int>("meridian");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("leftAligned");
+
+    QTest::newRow("start of a period, at its x") << ViewGood << 0 << 178 << "05:56" << true;
+    QTest::newRow("end of a period, ending at its x") << ViewGood << 0 << 282 << "09:24" << false;
+    QTest::newRow("over midnight: the start near the right edge") << ViewSoSo << 0 << 662 << "22:05" << true;
+    QTest::newRow("over midnight: the end near the left edge") << ViewSoSo << 0 << 20 << "00:41" << false;
+    QTest::newRow("whole day: 00:00 at x 1") << ViewBad << 5 << 1 << "00:00" << true;
+    QTest::newRow("whole day: 23:59 ending at x 720") << ViewBad << 5 << 720 << "23:59" << false;
+}
+
+void TestPeriodsPanel::labels() {
+    QFETCH(int, viewTag);
+    QFETCH(int, meridian);
+    QFETCH(int, x);
+    QFETCH(QString, text);
+    QFETCH(bool, leftAligned);
+    const int width = QFontMetrics(LabelFont()).horizontalAdvance(text);
+    const int left = leftAligned ? x : x - width;
+    const int y0 = meridian * RowHeight;
+    // Between the name box's lower edge and the bars; the right border is left out.
+    const QRect area = QRect(left, y0 + 17, width, BarTop - 17) & QRect(1, 0, PanelWidth - 2, 480);
+
+    for (const bool times : {true, false}) {
+        const auto f = Window(WorkedExample, viewTag, true, times);
+        const QImage image = PanelPicture(*f);
+        const QRect ink = Ink(image, area, f->Main.GetMeridian(meridian).Color);
+        QCOMPARE(ink.isEmpty(), !times);
+        if (times) {
+            // The text fills its place: it does not start late nor stop early.
+            QVERIFY2(ink.left() - std::max(left, area.left()) <= 2,
+                     qPrintable(QStringLiteral("ink from %1").arg(ink.left())));
+            QVERIFY2(left + width - 1 - ink.right() <= 2 || ink.right() == area.right(),
+                     qPrintable(QStringLiteral("ink to %1").arg(ink.right())));
+        }
+    }
+}
+
+void TestPeriodsPanel::shownTimeLine_data() {
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("x");
+
+    QTest::newRow("03:19, 99.5 rounds to 100") << 199 << 100;
+    QTest::newRow("03:21, 100.5 rounds to 100") << 201 << 100;
+    QTest::newRow("08:19 over the good bar of meridian 0") << 499 << 250;
+    QTest::newRow("08:23, 251.5 rounds to 252") << 503 << 252;
+    QTest::newRow("23:57, 718.5 rounds to 718") << 1437 << 718;
+}
+
+void TestPeriodsPanel::shownTimeLine() {
+    QFETCH(int, minute);
+    QFETCH(int, x);
+    // Seconds do not move the line; without the labels only bars lie under it.
+    const auto f = Window(WorkedExample + minute / 1440.0 + 20.0 / 86400, ViewGood, true, false);
+    QCOMPARE(MinuteOfTheDay(f->Main.GetCurrentDate()), minute);
+    const QImage image = PanelPicture(*f);
+    const int nameBoxBottom = f->Main.GetRowTextHeight() - 2;
+    const bool underNameBox = x >= 200 && x < PanelWidth - 200;
+
+    for (int i = 0; i < MeridianCount; ++i) {
+        const int y0 = i * RowHeight;
+        // Dotted 3 on, 3 off from the row's top; the separator covers the first pixel and the name
+        // box the pixels it spans.
+        for (int k = underNameBox ? nameBoxBottom : 1; k < RowHeight; ++k) {
+            const bool on = k % 6 < 3;
+            QVERIFY2((At(image, x, y0 + k) == clBlack) == on, qPrintable(QStringLiteral("row %1, y %2").arg(i).arg(k)));
+            QVERIFY2(At(image, x - 1, y0 + k) != clBlack || k < BarTop,
+                     qPrintable(QStringLiteral("left of it, row %1, y %2").arg(i).arg(k)));
+        }
+    }
+    // Drawn over the bars: the good bar of meridian 0 runs from x 178 to 281.
+    if (x > 178 && x < 281) {
+        QCOMPARE(At(image, x, 31), clBlack);
+        QCOMPARE(At(image, x, 33), f->Settings.Good());
+    }
+}
+
+void TestPeriodsPanel::rows_data() {
+    QTest::addColumn<bool>("colors");
+    QTest::newRow("meridian colours") << true;
+    QTest::newRow("cream") << false;
+}
+
+void TestPeriodsPanel::rows() {
+    QFETCH(bool, colors);
+    const auto f = Window(WorkedExample, ViewGood, colors, false);
+    const QImage image = PanelPicture(*f);
+    for (int i = 0; i < MeridianCount; ++i) {
+        const int y0 = i * RowHeight;
+        const TColor row = colors ? f->Main.GetMeridian(i).Color : clCream;
+        // The outline at x 1 has the row's colour too.
+        for (const int x : {1, 3, 150, 600, 718})
+            QVERIFY2(At(image, x, y0 + 20) == row, qPrintable(QStringLiteral("row %1, x %2").arg(i).arg(x)));
+        QCOMPARE(At(image, 600, y0), clGray);
+        QCOMPARE(At(image, 0, y0 + 20), clGray);
+        QCOMPARE(At(image, PanelWidth - 1, y0 + 20), clGray);
+        // The name box: grey outline, button face inside, left of its text.
+        QCOMPARE(At(image, 200, y0 + 8), clGray);
+        QCOMPARE(At(image, 203, y0 + 8), clBtnFace);
+        QCOMPARE(At(image, PanelWidth - 201, y0 + 8), clGray);
+    }
+    // The rows and the borders cover the whole panel.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(At(image, x, y) != Unpainted, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+}
+
+QTEST_MAIN(TestPeriodsPanel)
+#include "test_periods_panel.moc"

@@ -1,0 +1,219 @@
+// The time ruler's picture (hour marks and labels, the lucky point sentence) and the slider that
+// sets the time of day when dragged with the left button.
+
+#include "Pictures.h"
+#include "tests/app/WindowFixture.h"
+
+#include "platform/Fonts.h"
+#include "view/Colors.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace cv;
+
+namespace {
+
+constexpr int RulerHeight = 30;
+const TDateTime SomeMoment = EncodeDateTime(2024, 3, 15, 10, 7, 30);
+
+std::unique_ptr<TWindowFixture> Window(TDateTime now, bool english = true) {
+    auto f = std::make_unique<TWindowFixture>(
+        now, QByteArray("[Chronovital]\nHint=1\nEnglish=") + (english ? "1" : "0") + "\n");
+    f->Main.show();
+    return f;
+}
+
+QFont FontOfSize(int points) {
+    TFont font;
+    font.SetSize(points);
+    return font.ToQFont();
+}
+
+QToolButton& Slider(const TWindowFixture& f) { return *f.Find<QToolButton>(QStringLiteral("SpeedButtonTime")); }
+
+} // namespace
+
+class TestTimeRuler : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void hourMarks();
+    void hourLabels_data();
+    void hourLabels();
+    void sentence_data();
+    void sentence();
+    void drag_data();
+    void drag();
+    void rightButtonDoesNotDrag();
+    void plainMoveStopsTheClock();
+    void releaseEndsTheDrag();
+};
+
+void TestTimeRuler::initTestCase() { platform::EnsureTahoma(); }
+
+void TestTimeRuler::hourMarks() {
+    const auto f = Window(SomeMoment);
+    const QImage image = Picture(*f->Find<QWidget>(QStringLiteral("PanelTime")));
+    QCOMPARE(image.size(), QSize(740, RulerHeight));
+    // Grey dots of diameter 4 centred on the lower edge at x = 30 k + 10: the upper half shows.
+    for (int k = 1; k <= 23; ++k) {
+        const int x = 30 * k + 10;
+        for (const int dx : {-2, -1, 0, 1})
+            QVERIFY2(At(image, x + dx, 29) == clGray, qPrintable(QStringLiteral("hour %1, x %2").arg(k).arg(x + dx)));
+        QCOMPARE(At(image, x - 1, 28), clGray);
+        QCOMPARE(At(image, x, 28), clGray);
+        QCOMPARE(At(image, x - 3, 29), cl3DLight);
+        QCOMPARE(At(image, x + 2, 29), cl3DLight);
+        QCOMPARE(At(image, x + 15, 29), cl3DLight);
+    }
+    // No marks for 00:00 and 24:00.
+    QCOMPARE(At(image, 10, 29), cl3DLight);
+    QCOMPARE(At(image, 730, 29), cl3DLight);
+}
+
+void TestTimeRuler::hourLabels_data() {
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("01:00") << 1 << "01:00";
+    QTest::newRow("09:00 with a leading zero") << 9 << "09:00";
+    QTest::newRow("10:00") << 10 << "10:00";
+    QTest::newRow("23:00") << 23 << "23:00";
+}
+
+void TestTimeRuler::hourLabels() {
+    QFETCH(int, hour);
+    QFETCH(QString, text);
+    const auto f = Window(SomeMoment);
+    const QImage image = Picture(*f->Find<QWidget>(QStringLiteral("PanelTime")));
+    const int x = 30 * hour + 10;
+    const int width = QFontMetrics(FontOfSize(7)).horizontalAdvance(text);
+    // Between the sentence and the marks, from half-way to the left neighbour to half-way to the
+    // right one.
+    const QRect ink = Ink(image, QRect(x - 15, 17, 30, 11), cl3DLight);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(std::abs(ink.left() - (x - width / 2)) <= 2, qPrintable(QStringLiteral("from %1").arg(ink.left())));
+    QVERIFY2(std::abs(ink.right() - (x - width / 2 + width - 1)) <= 2,
+             qPrintable(QStringLiteral("to %1").arg(ink.right())));
+    // Nothing stands at 00:00.
+    QVERIFY(Ink(image, QRect(0, 17, 20, 11), cl3DLight).isEmpty());
+}
+
+void TestTimeRuler::sentence_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << true
+                             << "The Lucky Points arise, when the life Time moments allow You to move ahead, excluding "
+                                "Your stagnation being!";
+    QTest::newRow("Russian") << false
+                             << "Точки Удачи- это момент Времени, который позволит Вам продвинуться вперёд, а не "
+                                "стоять на месте!";
+}
+
+void TestTimeRuler::sentence() {
+    QFETCH(bool, english);
+    QFETCH(QString, text);
+    const auto f = Window(SomeMoment, english);
+    const QImage image = Picture(*f->Find<QWidget>(QStringLiteral("PanelTime")));
+    const int width = QFontMetrics(FontOfSize(9)).horizontalAdvance(text);
+    const int left = (740 - width) / 2;
+    const QRect ink = Ink(image, QRect(0, 0, 740, 14), cl3DLight);
+    // Centred at the top, as wide as the text of this language.
+    QVERIFY2(std::abs(ink.left() - left) <= 2, qPrintable(QStringLiteral("from %1, not %2").arg(ink.left()).arg(left)));
+    QVERIFY2(std::abs(ink.right() - (left + width - 1)) <= 2,
+             qPrintable(QStringLiteral("to %1, not %2").arg(ink.right()).arg(left + width - 1)));
+}
+
+void TestTimeRuler::drag_data() {
+    QTest::addColumn<TDateTime>("start");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("time");
+
+    // The slider starts at Trunc(minute / 2); the time follows its left edge in 2-minute steps.
+    const TDateTime early = EncodeDateTime(2024, 3, 15, 0, 30, 45);
+    const TDateTime late = EncodeDateTime(2024, 3, 15, 23, 0, 45);
+    QTest::newRow("to Left 1: 00:02") << early << -14 << 1 << "2024-03-15 00:02:00.000";
+    QTest::newRow("to Left 719: 23:58") << late << 29 << 719 << "2024-03-15 23:58:00.000";
+    QTest::newRow("a few pixels right") << SomeMoment << 7 << 310 << "2024-03-15 10:20:00.000";
+    QTest::newRow("to Left 0: stays, time from its place") << SomeMoment << -303 << 303 << "2024-03-15 10:06:00.000";
+    QTest::newRow("to Left 720: stays, time from its place") << late << 30 << 690 << "2024-03-15 23:00:00.000";
+    QTest::newRow("far left: stays") << early << -100 << 15 << "2024-03-15 00:30:00.000";
+}
+
+void TestTimeRuler::drag() {
+    QFETCH(TDateTime, start);
+    QFETCH(int, dx);
+    QFETCH(int, left);
+    QFETCH(QString, time);
+    const auto f = Window(start);
+    QToolButton& slider = Slider(*f);
+    QCOMPARE(slider.x(), static_cast<int>(MinuteOfTheDay(start) / 2));
+    QVERIFY(f->Main.IsRunning());
+
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(f->Main.IsDragging());
+    QTest::mouseMove(&slider, QPoint(10 + dx, 10));
+    QCOMPARE(slider.x(), left);
+    QCOMPARE(MomentText(f->Main.GetCurrentDate()), time);
+    QVERIFY(!f->Main.IsRunning());
+    QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(!f->Main.IsDragging());
+}
+
+void TestTimeRuler::rightButtonDoesNotDrag() {
+    const auto f = Window(SomeMoment);
+    QToolButton& slider = Slider(*f);
+    QTest::mousePress(&slider, Qt::RightButton, {}, QPoint(10, 10));
+    QVERIFY(!f->Main.IsDragging());
+    QTest::mouseMove(&slider, QPoint(60, 10));
+    QCOMPARE(slider.x(), 303);
+    QCOMPARE(f->Main.GetCurrentDate(), SomeMoment);
+    // A move over the slider stops the clock all the same.
+    QVERIFY(!f->Main.IsRunning());
+    QTest::mouseRelease(&slider, Qt::RightButton, {}, QPoint(60, 10));
+}
+
+void TestTimeRuler::plainMoveStopsTheClock() {
+    const auto f = Window(SomeMoment);
+    QToolButton& slider = Slider(*f);
+    QVERIFY(f->Main.IsRunning());
+    QVERIFY(slider.hasMouseTracking());
+    QMouseEvent move(QEvent::MouseMove, QPointF(12, 10), slider.mapToGlobal(QPointF(12, 10)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&slider, &move);
+    QVERIFY(!f->Main.IsRunning());
+    QCOMPARE(slider.x(), 303);
+    QCOMPARE(f->Main.GetCurrentDate(), SomeMoment);
+    // Stopped, the clock's ticks leave the shown time alone.
+    f->FakeNow = SomeMoment + 1.0 / 24;
+    f->Main.TimeTick();
+    QCOMPARE(f->Main.GetCurrentDate(), SomeMoment);
+}
+
+void TestTimeRuler::releaseEndsTheDrag() {
+    const auto f = Window(SomeMoment);
+    QToolButton& slider = Slider(*f);
+    QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(&slider, QPoint(30, 10));
+    QCOMPARE(slider.x(), 323);
+    // While dragged, a recalculation leaves the slider under the mouse.
+    f->Main.Recalculate();
+    QCOMPARE(slider.x(), 323);
+    // Any button's release ends the drag; from then on the time places the slider again.
+    QTest::mouseRelease(&slider, Qt::RightButton, {}, QPoint(10, 10));
+    QVERIFY(!f->Main.IsDragging());
+    f->Main.UpDownMinuteChangingEx(true);
+    QCOMPARE(MomentText(f->Main.GetCurrentDate()), QStringLiteral("2024-03-15 10:47:00.000"));
+    QCOMPARE(slider.x(), 323);
+    f->Main.UpDownHourChangingEx(true);
+    QCOMPARE(slider.x(), 353);
+}
+
+QTEST_MAIN(TestTimeRuler)
+#include "test_time_ruler.moc"
