@@ -16,7 +16,9 @@ constexpr QSize PictureSize(TImageList::PictureSize, TImageList::PictureSize);
 // The slider's arrow sits low in the button, pointing at the ruler's marks.
 constexpr int SliderGlyphMargin = 3;
 
-QPoint Position(const QMouseEvent& event) { return event.position().toPoint(); }
+QPoint Position(const QMouseEvent& event) {
+    return event.position().toPoint();
+}
 
 } // namespace
 
@@ -31,9 +33,11 @@ void TFormChronovital::CreateDrawing() {
     SpeedButtonTime->SetOnMouseDown([this](const QMouseEvent& event) {
         SpeedButtonTimeMouseDown(event.button(), Position(event).x(), Position(event).y());
     });
-    SpeedButtonTime->SetOnMouseMove(
-        [this](const QMouseEvent& event) { SpeedButtonTimeMouseMove(Position(event).x(), Position(event).y()); });
-    SpeedButtonTime->SetOnMouseUp([this](const QMouseEvent& event) { SpeedButtonTimeMouseUp(event.button()); });
+    SpeedButtonTime->SetOnMouseMove([this](const QMouseEvent& event) {
+        SpeedButtonTimeMouseMove(Position(event).x(), Position(event).y());
+    });
+    SpeedButtonTime->SetOnMouseUp(
+        [this](const QMouseEvent& event) { SpeedButtonTimeMouseUp(event.button()); });
 }
 
 } // namespace cv

@@ -27,7 +27,9 @@ struct TPeriodRow {
     int X(int minute) const { return Round(static_cast<long double>(minute) * MinuteScale); }
 };
 
-QString TimeText(int minute) { return QString::fromStdString(MinuteText(minute)); }
+QString TimeText(int minute) {
+    return QString::fromStdString(MinuteText(minute));
+}
 
 // A start label left-aligned at its x, an end label right-aligned at its x.
 void DrawLabels(TCanvas& canvas, const TPeriodRow& row, int startX, const QString& start, int endX,
@@ -41,8 +43,8 @@ void DrawLabels(TCanvas& canvas, const TPeriodRow& row, int startX, const QStrin
 void DrawPeriod(TCanvas& canvas, const TPeriodRow& row, const TPeriod& period) {
     if (period.WholeDay) {
         canvas.Rectangle(1, row.BarTop, row.Width, row.Bottom);
-        DrawLabels(canvas, row, 1, QStringLiteral("00:00"), Round(MinutesPerDay * static_cast<long double>(row.MinuteScale)),
-                   QStringLiteral("23:59"));
+        DrawLabels(canvas, row, 1, QStringLiteral("00:00"),
+                   Round(MinutesPerDay * static_cast<long double>(row.MinuteScale)), QStringLiteral("23:59"));
         return;
     }
     const int S = period.Start;
@@ -79,6 +81,7 @@ void TFormChronovital::PanelPeriodPaint(QPainter& painter) {
     const int c = HourOf(CurrentDate) * 60 + MinuteOf(CurrentDate);
     const float cx = static_cast<float>(c) * MinuteScale;
     const bool colors = Settings->Colors();
+    const bool times = Settings->Times();
     const TColor viewColor = ViewColor(*Settings, ViewTag);
 
     canvas.FillRect(canvas.ClipRect());
@@ -86,7 +89,7 @@ void TFormChronovital::PanelPeriodPaint(QPainter& painter) {
     for (int i = 0; i < MeridianCount; ++i) {
         const TMeridian& meridian = Meridians[static_cast<std::size_t>(i)];
         const int y0 = i * h;
-        const TPeriodRow row{y0, y0 + b, y0 + h, y0 + l, Width, MinuteScale, Settings->Times()};
+        const TPeriodRow row{y0, y0 + b, y0 + h, y0 + l, Width, MinuteScale, times};
 
         // The row in its meridian's colour, or cream; the outline in the same colour.
         canvas.Pen.Style = TPenStyle::Solid;

@@ -55,10 +55,12 @@ void TFormChronovital::PanelTimePaint(QPainter& painter) {
     canvas.Font.SetSize(9);
     canvas.SetBkMode(TBkMode::Transparent);
     const QString text =
-        English() ? QStringLiteral("The Lucky Points arise, when the life Time moments allow You to move ahead, "
-                                   "excluding Your stagnation being!")
-                  : QStringLiteral("Точки Удачи- это момент Времени, который позволит Вам продвинуться вперёд, а не "
-                                   "стоять на месте!");
+        English()
+            ? QStringLiteral("The Lucky Points arise, when the life Time moments allow You to move ahead, "
+                             "excluding Your stagnation being!")
+            : QStringLiteral(
+                  "Точки Удачи- это момент Времени, который позволит Вам продвинуться вперёд, а не "
+                  "стоять на месте!");
     canvas.TextOut((W - canvas.TextWidth(text)) / 2, 0, text);
 }
 
@@ -84,6 +86,8 @@ void TFormChronovital::SpeedButtonTimeMouseMove(int x, int /*y*/) {
     Recalculate();
 }
 
-void TFormChronovital::SpeedButtonTimeMouseUp(Qt::MouseButton /*button*/) { Dragging = false; }
+void TFormChronovital::SpeedButtonTimeMouseUp(Qt::MouseButton /*button*/) {
+    Dragging = false;
+}
 
 } // namespace cv

@@ -39,21 +39,23 @@ cv::TDateTime BusyDay() {
 }
 
 std::unique_ptr<TWindowFixture> Window(cv::TDateTime moment) {
-    auto f = std::make_unique<TWindowFixture>(moment, "[Chronovital]\nHint=1\nPoints=1\nBirth=01.01.2000 00:00:00\n");
+    auto f = std::make_unique<TWindowFixture>(moment,
+                                              "[Chronovital]\nHint=1\nPoints=1\nBirth=01.01.2000 00:00:00\n");
     f->Main.show();
     return f;
 }
 
 int MarkerCount(const TWindowFixture& f) {
-    return static_cast<int>(
-        f.Find<QWidget>(QStringLiteral("PanelPeriod"))->findChildren<cv::TPoints*>(Qt::FindDirectChildrenOnly).size());
+    return static_cast<int>(f.Find<QWidget>(QStringLiteral("PanelPeriod"))
+                                ->findChildren<cv::TPoints*>(Qt::FindDirectChildrenOnly)
+                                .size());
 }
 
 void BM_DragRecalculate(benchmark::State& state) {
     const auto f = Window(BusyDay());
     auto& slider = *f->Find<QToolButton>(QStringLiteral("SpeedButtonTime"));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), slider.mapToGlobal(QPointF(10, 10)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), slider.mapToGlobal(QPointF(10, 10)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&slider, &press);
     if (!f->Main.IsDragging()) {
         state.SkipWithError("the slider is not being dragged");

@@ -18,7 +18,9 @@ inline QImage Picture(QWidget& widget) {
     return image;
 }
 
-inline cv::TColor At(const QImage& image, int x, int y) { return cv::FromQColor(image.pixelColor(x, y)); }
+inline cv::TColor At(const QImage& image, int x, int y) {
+    return cv::FromQColor(image.pixelColor(x, y));
+}
 
 // The smallest rectangle of area holding every pixel that is not background: where text or a
 // mark was drawn. Empty when there is none.

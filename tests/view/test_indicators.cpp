@@ -62,7 +62,9 @@ private slots:
     void spacers();
 };
 
-void TestIndicators::initTestCase() { platform::EnsureTahoma(); }
+void TestIndicators::initTestCase() {
+    platform::EnsureTahoma();
+}
 
 void TestIndicators::zoneColours_data() {
     QTest::addColumn<int>("percent");
@@ -123,15 +125,17 @@ void TestIndicators::zoneColours() {
         QString text;
         QRect area;
         TColor background;
-    } texts[] = {{QString::fromStdString(meridian.Short), QRect(11, 1, BoxWidth - 22, nameBoxBottom - 1), clCream},
-                 {QString::number(percent) + QLatin1Char('%'),
-                  QRect(1, nameBoxBottom + 1, BoxWidth - 2, 26 - nameBoxBottom), meridian.Color}};
+    } texts[] = {
+        {QString::fromStdString(meridian.Short), QRect(11, 1, BoxWidth - 22, nameBoxBottom - 1), clCream},
+        {QString::number(percent) + QLatin1Char('%'),
+         QRect(1, nameBoxBottom + 1, BoxWidth - 2, 26 - nameBoxBottom), meridian.Color}};
     for (const auto& text : texts) {
         const int width = metrics.horizontalAdvance(text.text);
         const int left = (BoxWidth - width) / 2;
         const QRect ink = Ink(image, text.area, text.background);
         QVERIFY2(!ink.isEmpty(), qPrintable(text.text));
-        QVERIFY2(std::abs(ink.left() - left) <= 2, qPrintable(text.text + QStringLiteral(" from %1").arg(ink.left())));
+        QVERIFY2(std::abs(ink.left() - left) <= 2,
+                 qPrintable(text.text + QStringLiteral(" from %1").arg(ink.left())));
         QVERIFY2(std::abs(ink.right() - (left + width - 1)) <= 2,
                  qPrintable(text.text + QStringLiteral(" to %1").arg(ink.right())));
     }

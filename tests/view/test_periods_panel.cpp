@@ -55,10 +55,14 @@ std::unique_ptr<TWindowFixture> Window(TDateTime moment, int viewTag, bool color
     return f;
 }
 
-QImage PanelPicture(const TWindowFixture& f) { return Picture(*f.Find<QWidget>(QStringLiteral("PanelPeriod"))); }
+QImage PanelPicture(const TWindowFixture& f) {
+    return Picture(*f.Find<QWidget>(QStringLiteral("PanelPeriod")));
+}
 
 TColor ViewColor(const TWindowFixture& f, int viewTag) {
-    return viewTag == ViewGood ? f.Settings.Good() : viewTag == ViewSoSo ? f.Settings.Soso() : f.Settings.Bad();
+    return viewTag == ViewGood   ? f.Settings.Good()
+           : viewTag == ViewSoSo ? f.Settings.Soso()
+                                 : f.Settings.Bad();
 }
 
 QFont LabelFont() {
@@ -86,7 +90,9 @@ private slots:
     void rows();
 };
 
-void TestPeriodsPanel::initTestCase() { platform::EnsureTahoma(); }
+void TestPeriodsPanel::initTestCase() {
+    platform::EnsureTahoma();
+}
 
 void TestPeriodsPanel::bars_data() {
     QTest::addColumn<TDateTime>("moment");
@@ -129,7 +135,8 @@ void TestPeriodsPanel::bars() {
     // The next row's name, drawn from a pixel above that row, may reach into the bottom line
     // above its name box.
     for (int x = 1; x < PanelWidth - 1; ++x) {
-        const auto bar = std::find_if(bars.begin(), bars.end(), [x](TBar b) { return x >= b.Left && x < b.Right; });
+        const auto bar =
+            std::find_if(bars.begin(), bars.end(), [x](TBar b) { return x >= b.Left && x < b.Right; });
         const bool inBar = bar != bars.end();
         const bool edge = inBar && (x == bar->Left || x == bar->Right - 1);
         const TColor middle = !inBar ? rowColor : edge ? clGray : barColor;
@@ -137,7 +144,8 @@ void TestPeriodsPanel::bars() {
         QVERIFY2(At(image, x, y0 + 33) == middle, qPrintable(QStringLiteral("x %1").arg(x)));
         QVERIFY2(At(image, x, y0 + BarTop) == outline, qPrintable(QStringLiteral("top, x %1").arg(x)));
         if (x < 200 || x >= PanelWidth - 200)
-            QVERIFY2(At(image, x, y0 + RowHeight - 1) == outline, qPrintable(QStringLiteral("bottom, x %1").arg(x)));
+            QVERIFY2(At(image, x, y0 + RowHeight - 1) == outline,
+                     qPrintable(QStringLiteral("bottom, x %1").arg(x)));
     }
 }
 
@@ -210,7 +218,8 @@ void TestPeriodsPanel::shownTimeLine() {
         // box the pixels it spans.
         for (int k = underNameBox ? nameBoxBottom : 1; k < RowHeight; ++k) {
             const bool on = k % 6 < 3;
-            QVERIFY2((At(image, x, y0 + k) == clBlack) == on, qPrintable(QStringLiteral("row %1, y %2").arg(i).arg(k)));
+            QVERIFY2((At(image, x, y0 + k) == clBlack) == on,
+                     qPrintable(QStringLiteral("row %1, y %2").arg(i).arg(k)));
             QVERIFY2(At(image, x - 1, y0 + k) != clBlack || k < BarTop,
                      qPrintable(QStringLiteral("left of it, row %1, y %2").arg(i).arg(k)));
         }

@@ -25,9 +25,9 @@ const TDateTime MarchDay = EncodeDateTime(2024, 3, 15, 10, 7, 30);
 const TDateTime Birth = EncodeDateTime(2000, 1, 1);
 
 std::unique_ptr<TWindowFixture> Window(TDateTime now, bool points = true, bool english = true) {
-    auto f = std::make_unique<TWindowFixture>(now, QByteArray("[Chronovital]\nHint=1\nBirth=01.01.2000 00:00:00\n") +
-                                                       "Points=" + (points ? "1" : "0") + "\nEnglish=" +
-                                                       (english ? "1" : "0") + "\n");
+    auto f = std::make_unique<TWindowFixture>(
+        now, QByteArray("[Chronovital]\nHint=1\nBirth=01.01.2000 00:00:00\n") +
+                 "Points=" + (points ? "1" : "0") + "\nEnglish=" + (english ? "1" : "0") + "\n");
     f->Main.show();
     return f;
 }
@@ -68,7 +68,9 @@ private slots:
     void togglingTwiceGivesTheSameMarkers();
 };
 
-void TestPointMarkers::initTestCase() { platform::EnsureTahoma(); }
+void TestPointMarkers::initTestCase() {
+    platform::EnsureTahoma();
+}
 
 void TestPointMarkers::oneMarkerPerPoint_data() {
     QTest::addColumn<TDateTime>("moment");

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -22,8 +23,8 @@ constexpr int RulerHeight = 30;
 const TDateTime SomeMoment = EncodeDateTime(2024, 3, 15, 10, 7, 30);
 
 std::unique_ptr<TWindowFixture> Window(TDateTime now, bool english = true) {
-    auto f = std::make_unique<TWindowFixture>(
-        now, QByteArray("[Chronovital]\nHint=1\nEnglish=") + (english ? "1" : "0") + "\n");
+    auto f = std::make_unique<TWindowFixture>(now, QByteArray("[Chronovital]\nHint=1\nEnglish=") +
+                                                       (english ? "1" : "0") + "\n");
     f->Main.show();
     return f;
 }
@@ -34,7 +35,9 @@ QFont FontOfSize(int points) {
     return font.ToQFont();
 }
 
-QToolButton& Slider(const TWindowFixture& f) { return *f.Find<QToolButton>(QStringLiteral("SpeedButtonTime")); }
+QToolButton& Slider(const TWindowFixture& f) {
+    return *f.Find<QToolButton>(QStringLiteral("SpeedButtonTime"));
+}
 
 } // namespace
 
@@ -50,12 +53,15 @@ private slots:
     void sentence();
     void drag_data();
     void drag();
+    void dragFollowsThePointer();
     void rightButtonDoesNotDrag();
     void plainMoveStopsTheClock();
     void releaseEndsTheDrag();
 };
 
-void TestTimeRuler::initTestCase() { platform::EnsureTahoma(); }
+void TestTimeRuler::initTestCase() {
+    platform::EnsureTahoma();
+}
 
 void TestTimeRuler::hourMarks() {
     const auto f = Window(SomeMoment);
@@ -65,7 +71,8 @@ void TestTimeRuler::hourMarks() {
     for (int k = 1; k <= 23; ++k) {
         const int x = 30 * k + 10;
         for (const int dx : {-2, -1, 0, 1})
-            QVERIFY2(At(image, x + dx, 29) == clGray, qPrintable(QStringLiteral("hour %1, x %2").arg(k).arg(x + dx)));
+            QVERIFY2(At(image, x + dx, 29) == clGray,
+                     qPrintable(QStringLiteral("hour %1, x %2").arg(k).arg(x + dx)));
         QCOMPARE(At(image, x - 1, 28), clGray);
         QCOMPARE(At(image, x, 28), clGray);
         QCOMPARE(At(image, x - 3, 29), cl3DLight);
@@ -97,7 +104,8 @@ void TestTimeRuler::hourLabels() {
     // right one.
     const QRect ink = Ink(image, QRect(x - 15, 17, 30, 11), cl3DLight);
     QVERIFY(!ink.isEmpty());
-    QVERIFY2(std::abs(ink.left() - (x - width / 2)) <= 2, qPrintable(QStringLiteral("from %1").arg(ink.left())));
+    QVERIFY2(std::abs(ink.left() - (x - width / 2)) <= 2,
+             qPrintable(QStringLiteral("from %1").arg(ink.left())));
     QVERIFY2(std::abs(ink.right() - (x - width / 2 + width - 1)) <= 2,
              qPrintable(QStringLiteral("to %1").arg(ink.right())));
     // Nothing stands at 00:00.
@@ -107,12 +115,14 @@ void TestTimeRuler::hourLabels() {
 void TestTimeRuler::sentence_data() {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English") << true
-                             << "The Lucky Points arise, when the life Time moments allow You to move ahead, excluding "
-                                "Your stagnation being!";
-    QTest::newRow("Russian") << false
-                             << "Точки Удачи- это момент Времени, который позволит Вам продвинуться вперёд, а не "
-                                "стоять на месте!";
+    QTest::newRow("English")
+        << true
+        << "The Lucky Points arise, when the life Time moments allow You to move ahead, excluding "
+           "Your stagnation being!";
+    QTest::newRow("Russian")
+        << false
+        << "Точки Удачи- это момент Времени, который позволит Вам продвинуться вперёд, а не "
+           "стоять на месте!";
 }
 
 void TestTimeRuler::sentence() {
@@ -124,7 +134,8 @@ void TestTimeRuler::sentence() {
     const int left = (740 - width) / 2;
     const QRect ink = Ink(image, QRect(0, 0, 740, 14), cl3DLight);
     // Centred at the top, as wide as the text of this language.
-    QVERIFY2(std::abs(ink.left() - left) <= 2, qPrintable(QStringLiteral("from %1, not %2").arg(ink.left()).arg(left)));
+    QVERIFY2(std::abs(ink.left() - left) <= 2,
+             qPrintable(QStringLiteral("from %1, not %2").arg(ink.left()).arg(left)));
     QVERIFY2(std::abs(ink.right() - (left + width - 1)) <= 2,
              qPrintable(QStringLiteral("to %1, not %2").arg(ink.right()).arg(left + width - 1)));
 }
@@ -141,8 +152,10 @@ void TestTimeRuler::drag_data() {
     QTest::newRow("to Left 1: 00:02") << early << -14 << 1 << "2024-03-15 00:02:00.000";
     QTest::newRow("to Left 719: 23:58") << late << 29 << 719 << "2024-03-15 23:58:00.000";
     QTest::newRow("a few pixels right") << SomeMoment << 7 << 310 << "2024-03-15 10:20:00.000";
-    QTest::newRow("to Left 0: stays, time from its place") << SomeMoment << -303 << 303 << "2024-03-15 10:06:00.000";
-    QTest::newRow("to Left 720: stays, time from its place") << late << 30 << 690 << "2024-03-15 23:00:00.000";
+    QTest::newRow("to Left 0: stays, time from its place")
+        << SomeMoment << -303 << 303 << "2024-03-15 10:06:00.000";
+    QTest::newRow("to Left 720: stays, time from its place")
+        << late << 30 << 690 << "2024-03-15 23:00:00.000";
     QTest::newRow("far left: stays") << early << -100 << 15 << "2024-03-15 00:30:00.000";
 }
 
@@ -164,6 +177,31 @@ void TestTimeRuler::drag() {
     QVERIFY(!f->Main.IsRunning());
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(!f->Main.IsDragging());
+}
+
+void TestTimeRuler::dragFollowsThePointer() {
+    // Through the window, as the pointer's events come: the slider under the press keeps the
+    // mouse while it moves, and each move is seen from where the slider is by then.
+    const auto f = Window(SomeMoment);
+    QToolButton& slider = Slider(*f);
+    QWindow* window = f->Main.windowHandle();
+    QVERIFY(window != nullptr);
+    const QPoint grip = slider.mapTo(&f->Main, QPoint(10, 10));
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    QVERIFY(f->Main.IsDragging());
+    for (const int dx : {5, 17, 40, 41}) {
+        QTest::mouseMove(window, grip + QPoint(dx, 3));
+        QCOMPARE(slider.x(), 303 + dx);
+    }
+    QCOMPARE(MomentText(f->Main.GetCurrentDate()), QStringLiteral("2024-03-15 11:28:00.000"));
+    // A move past the left end leaves the slider where it was; one that lands on Left 1 takes it there.
+    QTest::mouseMove(window, grip + QPoint(-400, 0));
+    QCOMPARE(slider.x(), 303 + 41);
+    QTest::mouseMove(window, grip + QPoint(-302, 0));
+    QCOMPARE(slider.x(), 1);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(-302, 0));
+    QVERIFY(!f->Main.IsDragging());
+    QCOMPARE(MomentText(f->Main.GetCurrentDate()), QStringLiteral("2024-03-15 00:02:00.000"));
 }
 
 void TestTimeRuler::rightButtonDoesNotDrag() {
