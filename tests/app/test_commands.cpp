@@ -255,6 +255,10 @@ void TestCommands::luckyPointsTwiceLeaveTheMarkers() {
     f.Main.show();
     QVERIFY(f.Main.IsShowPoints());
     const QStringList before = Markers(f);
+    const auto lucky =
+        cv::ComputeLuckyPoints(cv::DayAngle(f.Main.GetCurrentDate()), cv::DayAngle(f.Main.GetBirthDate()));
+    QVERIFY(!lucky.empty());
+    QCOMPARE(before.size(), static_cast<qsizetype>(lucky.size()));
     QAction* points = f.Find<QAction>(QStringLiteral("ActionPoints"));
 
     points->trigger();
