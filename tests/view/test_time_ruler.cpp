@@ -221,10 +221,11 @@ void TestTimeRuler::plainMoveStopsTheClock() {
     const auto f = Window(SomeMoment);
     QToolButton& slider = Slider(*f);
     QVERIFY(f->Main.IsRunning());
-    QVERIFY(slider.hasMouseTracking());
-    QMouseEvent move(QEvent::MouseMove, QPointF(12, 10), slider.mapToGlobal(QPointF(12, 10)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&slider, &move);
+    // The pointer passes over the slider with no button held.
+    QWindow* window = f->Main.windowHandle();
+    QTest::mouseMove(window, slider.mapTo(&f->Main, QPoint(-30, 10)));
+    QVERIFY(f->Main.IsRunning());
+    QTest::mouseMove(window, slider.mapTo(&f->Main, QPoint(12, 10)));
     QVERIFY(!f->Main.IsRunning());
     QCOMPARE(slider.x(), 303);
     QCOMPARE(f->Main.GetCurrentDate(), SomeMoment);
