@@ -5,6 +5,7 @@
 
 #include "app/ProgramFiles.h"
 #include "db/MessageSink.h"
+#include "platform/Fonts.h"
 #include "platform/Help.h"
 #include "settings/FormSettings.h"
 #include "windows/FormAbout.h"
@@ -131,9 +132,7 @@ void TFormChronovital::CreateHeaderButtons() {
         b->setIconSize(QSize(TImageList::PictureSize, TImageList::PictureSize));
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
-        QFont font(QStringLiteral("Tahoma"));
-        font.setPixelSize(HeaderButtonFontSize);
-        b->setFont(font);
+        b->setFont(platform::TahomaFont(HeaderButtonFontSize));
         return b;
     };
     const auto commandButton = [&button](const char* name, int left, QAction* action) {

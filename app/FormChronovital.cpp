@@ -7,9 +7,11 @@
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
 #include "model/MeridianTables.h"
+#include "platform/Fonts.h"
 #include "platform/SystemLocale.h"
 #include "platform/TerminationSignal.h"
 #include "settings/FormSettings.h"
+#include "view/Canvas.h"
 #include "view/Colors.h"
 #include "view/SpeedButton.h"
 #include "windows/FormAbout.h"
@@ -41,17 +43,6 @@ namespace {
 // Long meridian tips stay up long enough to be read.
 constexpr int HintHidePause = 50000;
 constexpr int RowHeight = 40;
-
-QColor ToQColor(TColor color) {
-    return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
-                  static_cast<int>((color >> 16) & 0xFFu));
-}
-
-QFont TahomaFont(int pixelSize) {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
@@ -95,7 +86,7 @@ TFormChronovital::TFormChronovital(platform::NowFunction now, QWidget* parent)
     // A fixed window: system menu, minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(TahomaFont(13));
+    setFont(platform::TahomaFont(13));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -166,7 +157,7 @@ void TFormChronovital::CreateHeader(QWidget* client) {
     ImageDate = Place<QLabel>(PanelHeader, QStringLiteral("ImageDate"), {10, 10, 16, 16});
     ImageTime = Place<QLabel>(PanelHeader, QStringLiteral("ImageTime"), {265, 10, 16, 16});
 
-    const QFont big = TahomaFont(24);
+    const QFont big = platform::TahomaFont(24);
     LabelDay = PlaceLabel(PanelHeader, QStringLiteral("LabelDay"), {30, 5}, big);
     LabelMonth = PlaceLabel(PanelHeader, QStringLiteral("LabelMonth"), {90, 5}, big);
     LabelYear = PlaceLabel(PanelHeader, QStringLiteral("LabelYear"), {170, 5}, big);
@@ -215,7 +206,7 @@ void TFormChronovital::CreatePanels(QWidget* client) {
     PanelMeridians = Place<QWidget>(client, QStringLiteral("PanelMeridians"), {740, 40, 55, 510});
     FillBackground(PanelMeridians, cl3DLight);
     LabelCurrent = Place<QLabel>(PanelMeridians, QStringLiteral("LabelCurrent"), {0, 0, 55, 30});
-    LabelCurrent->setFont(TahomaFont(9));
+    LabelCurrent->setFont(platform::TahomaFont(9));
     LabelCurrent->setAlignment(Qt::AlignCenter);
     LabelCurrent->setWordWrap(true);
     for (int i = 0; i < MeridianCount; ++i) {
@@ -558,12 +549,11 @@ void TFormChronovital::TimeTick() {
 void TFormChronovital::ShapePaint(QPainter& painter, const QWidget& shape) {
     // A rounded frame with a silver outline and no fill; the corner ellipse is a quarter of the
     // shorter side.
-    const QRectF frame = QRectF(shape.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = std::min(shape.width(), shape.height()) / 8.0;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(ToQColor(clSilver));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(frame, radius, radius);
+    const int corner = std::min(shape.width(), shape.height()) / 4;
+    TCanvas canvas(painter);
+    canvas.Pen.Color = clSilver;
+    canvas.Brush.Style = TBrushStyle::Clear;
+    canvas.RoundRect(0, 0, shape.width(), shape.height(), corner, corner);
 }
 
 } // namespace cv

@@ -22,4 +22,10 @@ QString EnsureTahoma() {
     return family;
 }
 
+QFont TahomaFont(int pixelSize) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 } // namespace cv::platform

@@ -3,6 +3,7 @@
 // (Debian's fonts-wine) is installed outside the folders fontconfig scans, so it is registered
 // with the application here. Without either, Qt falls back to the system sans.
 
+#include <QFont>
 #include <QString>
 
 namespace cv::platform {
@@ -10,5 +11,8 @@ namespace cv::platform {
 // Makes "Tahoma" available to the application when the system does not list it but a known
 // copy exists. Returns the family name the application should ask for ("Tahoma" either way).
 QString EnsureTahoma();
+
+// The windows' design font, Tahoma, at a height in pixels.
+QFont TahomaFont(int pixelSize);
 
 } // namespace cv::platform

@@ -1,5 +1,6 @@
 #include "settings/FormSettings.h"
 
+#include "platform/Fonts.h"
 #include "settings/ColorButton.h"
 
 #include <QCheckBox>
@@ -85,9 +86,7 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent) {
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
-    setFont(font);
+    setFont(platform::TahomaFont(13));
 
     CreateControls();
     setFixedSize(ContentBorder + GroupWidth + ContentBorder, GroupBox2->geometry().bottom() + 1 + ContentBorder);
