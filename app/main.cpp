@@ -17,6 +17,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Where the settings go when the program's folder cannot be written.
+    QApplication::setOrganizationName(QStringLiteral("Lumivara"));
+    QApplication::setApplicationName(QStringLiteral("Chronovital"));
     QFont font(cv::platform::EnsureTahoma());
     font.setPixelSize(13);
     QApplication::setFont(font);
