@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <array>
+#include <cstddef>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -30,7 +33,9 @@ bool Check(benchmark::State& state, const TCountingSink& sink, bool found) {
 constexpr std::array<int, 5> BandPercents{5, 20, 50, 80, 95};
 constexpr std::array<int, 3> ViewTags{-1, 0, 1};
 
-void BM_GetHintText(benchmark::State& state) {
+// Runs one kind of lookup over and over, the i-th call asking lookup(db, i).
+template <typename Lookup>
+void RunLookups(benchmark::State& state, Lookup lookup) {
     TCountingSink sink;
     const bool english = state.range(0) != 0;
     cv::TDataModuleDB db(
@@ -38,50 +43,33 @@ void BM_GetHintText(benchmark::State& state) {
     bool found = true;
     std::size_t i = 0;
     for (auto _ : state) {
-        const QString text = db.GetHintText(static_cast<int>(i % 12), BandPercents[i % BandPercents.size()]);
+        const QString text = lookup(db, i++);
         found = found && !text.isEmpty();
         benchmark::DoNotOptimize(text);
-        ++i;
     }
     Check(state, sink, found);
+}
+
+void BM_GetHintText(benchmark::State& state) {
+    RunLookups(state, [](cv::TDataModuleDB& db, std::size_t i) {
+        return db.GetHintText(static_cast<int>(i % 12), BandPercents[i % BandPercents.size()]);
+    });
 }
 
 void BM_GetShortText(benchmark::State& state) {
-    TCountingSink sink;
-    const bool english = state.range(0) != 0;
-    cv::TDataModuleDB db(
-        DatabaseFile, [english] { return english; }, sink);
-    bool found = true;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const QString text = db.GetShortText(static_cast<int>(i % 12), ViewTags[i % ViewTags.size()]);
-        found = found && !text.isEmpty();
-        benchmark::DoNotOptimize(text);
-        ++i;
-    }
-    Check(state, sink, found);
+    RunLookups(state, [](cv::TDataModuleDB& db, std::size_t i) {
+        return db.GetShortText(static_cast<int>(i % 12), ViewTags[i % ViewTags.size()]);
+    });
 }
 
 void BM_GetPointText(benchmark::State& state) {
-    TCountingSink sink;
-    const bool english = state.range(0) != 0;
-    cv::TDataModuleDB db(
-        DatabaseFile, [english] { return english; }, sink);
-    bool found = true;
-    int dominate = 0;
-    int meridian = 1;
-    for (auto _ : state) {
-        const QString text = db.GetPointText(meridian, dominate, 2);
-        found = found && !text.isEmpty();
-        benchmark::DoNotOptimize(text);
-        // Walk all 132 ordered pairs of different meridians.
-        meridian = (meridian + 1) % 12;
-        if (meridian == dominate) {
-            dominate = (dominate + 1) % 12;
-            meridian = (dominate + 1) % 12;
-        }
-    }
-    Check(state, sink, found);
+    // Walks all 132 ordered pairs of different meridians.
+    RunLookups(state, [](cv::TDataModuleDB& db, std::size_t i) {
+        const int pair = static_cast<int>(i % 132);
+        const int dominate = pair / 11;
+        const int other = pair % 11;
+        return db.GetPointText(other < dominate ? other : other + 1, dominate, 2);
+    });
 }
 
 // Everything one refresh may ask: 12 tips, 12 short texts and, with every lucky point shown,
