@@ -13,6 +13,8 @@ public:
     // parent only centres the boxes; it may be null or go away before the sink does.
     explicit TMessageBoxSink(QWidget* parent = nullptr);
 
+    void SetParent(QWidget* parent) { Parent = parent; }
+
     void ShowMessage(const QString& text) override;
     void ShowErrorBox(const QString& caption, const QString& text) override;
 

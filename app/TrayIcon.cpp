@@ -1,14 +1,12 @@
-// The tray icon of the main window, its menu and balloon, and hiding the minimized window to it.
-
-#include "app/FormChronovital.h"
+#include "app/TrayIcon.h"
 
 #include "app/TrayBalloon.h"
-#include "settings/FormSettings.h"
+#include "view/ImageList.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 namespace cv {
 
@@ -32,7 +30,32 @@ bool PlatformHasNoDesktop() {
 
 } // namespace
 
-QString TFormChronovital::GoodPeriodsText(const std::array<TMeridian, MeridianCount>& meridians) {
+TTrayIcon::TTrayIcon(QWidget& window, const TImageList& images, QAction* help, QAction* show, QAction* exit)
+    : QObject(&window), TrayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {
+    PopupMenuChronovital = new QMenu(&window);
+    PopupMenuChronovital->setObjectName(QStringLiteral("PopupMenuChronovital"));
+    PopupMenuChronovital->addAction(help);
+    PopupMenuChronovital->addSeparator();
+    PopupMenuChronovital->addAction(show);
+    PopupMenuChronovital->addSeparator();
+    PopupMenuChronovital->addAction(exit);
+
+    TrayIconChronovital = new QSystemTrayIcon(images.ProgramIcon(), &window);
+    TrayIconChronovital->setObjectName(QStringLiteral("TrayIconChronovital"));
+    TrayIconChronovital->setContextMenu(PopupMenuChronovital);
+    connect(TrayIconChronovital, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            emit TrayIconChronovitalClick();
+    });
+    // Shown for the whole run, also while no tray is there: Qt docks the icon when a tray
+    // appears later.
+    if (!PlatformHasNoDesktop())
+        TrayIconChronovital->show();
+}
+
+TTrayIcon::~TTrayIcon() = default;
+
+QString TTrayIcon::GoodPeriodsText(const std::array<TMeridian, MeridianCount>& meridians) {
     QString text;
     for (const TMeridian& meridian : meridians) {
         if (meridian.Percent < GoodLow || meridian.Percent > GoodHigh)
@@ -45,41 +68,15 @@ QString TFormChronovital::GoodPeriodsText(const std::array<TMeridian, MeridianCo
     return text.isEmpty() ? QStringLiteral("Not") : text;
 }
 
-void TFormChronovital::CreateTrayIcon() {
-    TrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
-
-    PopupMenuChronovital = new QMenu(this);
-    PopupMenuChronovital->setObjectName(QStringLiteral("PopupMenuChronovital"));
-    PopupMenuChronovital->addAction(ActionHelp);
-    PopupMenuChronovital->addSeparator();
-    PopupMenuChronovital->addAction(ActionShow);
-    PopupMenuChronovital->addSeparator();
-    PopupMenuChronovital->addAction(ActionExit);
-
-    setWindowIcon(ImageListChronovital.ProgramIcon());
-    TrayIconChronovital = new QSystemTrayIcon(ImageListChronovital.ProgramIcon(), this);
-    TrayIconChronovital->setObjectName(QStringLiteral("TrayIconChronovital"));
-    TrayIconChronovital->setContextMenu(PopupMenuChronovital);
-    connect(TrayIconChronovital, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            TrayIconChronovitalClick();
-    });
-    // Shown for the whole run, also while no tray is there: Qt docks the icon when a tray
-    // appears later.
-    if (!PlatformHasNoDesktop())
-        TrayIconChronovital->show();
+void TTrayIcon::SetTexts(bool english, const QString& applicationTitle) {
+    Hint = applicationTitle + (english ? QStringLiteral("\r\nLMB- good periods\r\nRMB- menu")
+                                       : QStringLiteral("\r\nЛКМ- удачные периоды\r\nПКМ- меню"));
+    BalloonTitle = english ? QStringLiteral("\r\nSuccessful periods") : QStringLiteral("\r\nУдачные периоды");
+    TrayIconChronovital->setToolTip(ForDisplay(Hint));
 }
 
-void TFormChronovital::SetTrayAvailability(std::function<bool()> available) { TrayAvailable = std::move(available); }
-
-bool TFormChronovital::HasTray() const { return TrayAvailable && TrayAvailable(); }
-
-void TFormChronovital::UpdateTrayIcon() { TrayIconChronovital->setToolTip(ForDisplay(TrayIconHint)); }
-
-void TFormChronovital::TrayIconChronovitalClick() { ShowGoodPeriods(); }
-
-void TFormChronovital::ShowGoodPeriods() {
-    const QString text = GoodPeriodsText(Meridians);
+void TTrayIcon::ShowGoodPeriods(const std::array<TMeridian, MeridianCount>& meridians) {
+    const QString text = GoodPeriodsText(meridians);
     if (HasTray()) {
         TrayIconChronovital->showMessage(ForDisplay(BalloonTitle), ForDisplay(text), QSystemTrayIcon::Information,
                                          BalloonTimeout);
@@ -92,27 +89,8 @@ void TFormChronovital::ShowGoodPeriods() {
     emit GoodPeriodsShown(text);
 }
 
-const TTrayBalloon* TFormChronovital::GetBalloon() const { return Balloon.get(); }
+void TTrayIcon::SetTrayAvailability(std::function<bool()> available) { TrayAvailable = std::move(available); }
 
-void TFormChronovital::FormWindowStateChange() {
-    // Hidden only where the tray icon can bring the window back.
-    if (!isMinimized() || Settings == nullptr || !Settings->Minimize() || !HasTray())
-        return;
-    // Hidden once the window system has finished minimizing, from the event loop.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (isMinimized())
-                hide();
-        },
-        Qt::QueuedConnection);
-}
-
-void TFormChronovital::ActionShowExecute() {
-    setWindowState(Qt::WindowNoState);
-    show();
-    raise();
-    activateWindow();
-}
+bool TTrayIcon::HasTray() const { return TrayAvailable && TrayAvailable(); }
 
 } // namespace cv

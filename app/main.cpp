@@ -1,12 +1,14 @@
-// Chronovital: creates the top-level objects in their order, hands each the others it needs and
-// runs the event loop until the main window closes.
+// Chronovital: creates the program's objects, hands each the others it needs and runs the event
+// loop until the main window closes.
 
 #include "app/FormChronovital.h"
 #include "app/MessageBoxSink.h"
-#include "app/ProgramFiles.h"
-#include "platform/Fonts.h"
 #include "db/DataModuleDB.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/ProgramFiles.h"
 #include "settings/FormSettings.h"
+#include "settings/InterfaceLanguage.h"
+#include "settings/SettingsStore.h"
 #include "view/ImageList.h"
 #include "windows/FormAbout.h"
 #include "windows/FormCardioids.h"
@@ -26,19 +28,24 @@ int main(int argc, char* argv[]) {
     // The program's icon on every window it opens, dialogs included.
     QApplication::setWindowIcon(cv::TImageList().ProgramIcon());
 
-    cv::TFormChronovital formChronovital;
-    cv::TFormAbout formAbout;
-    cv::TFormCardioids formCardioids;
-    cv::TFormHint formHint;
-    cv::TFormSettings formSettings;
-    cv::TMessageBoxSink messages(&formChronovital);
-    cv::TDataModuleDB dataModuleDB(cv::ProgramFile(QStringLiteral(".dat")),
-                                   [&formSettings] { return formSettings.English(); }, messages);
-    // The data module has told the user that the file is missing.
+    // The settings and the language come first: the translator follows the English setting
+    // before anything else that listens to it.
+    cv::TSettingsStore settings;
+    cv::TInterfaceLanguage language(settings);
+    cv::TMessageBoxSink messages;
+    // A missing database has been told to the user: the program ends.
+    cv::TDataModuleDB dataModuleDB(cv::ProgramFile(QStringLiteral(".dat")), [&settings] { return settings.English(); },
+                                   messages);
     if (dataModuleDB.IsMissing())
         return 1;
 
-    formChronovital.Attach(formSettings, dataModuleDB, formAbout, formCardioids, formHint, messages);
+    cv::TFormChronovital formChronovital(settings, dataModuleDB, messages);
+    messages.SetParent(&formChronovital);
+    cv::TFormAbout formAbout;
+    cv::TFormCardioids formCardioids;
+    cv::TFormHint formHint;
+    cv::TFormSettings formSettings(settings);
+    formChronovital.Attach(formAbout, formCardioids, formHint, formSettings);
     formChronovital.show();
     return QApplication::exec();
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The system clock and the conversions between the program's day numbers and Qt's date-times.
+// The system clock, in the program's day numbers. No Qt: the report tool reads it too.
 
 #include "model/DateTime.h"
 
-#include <QDateTime>
 #include <functional>
 
 namespace cv::platform {
@@ -13,9 +12,5 @@ TDateTime LocalNow();
 
 // A source of "now" that tests can replace.
 using NowFunction = std::function<TDateTime()>;
-
-TDateTime FromQDateTime(const QDateTime& dateTime);
-// A local QDateTime with the same calendar parts.
-QDateTime ToQDateTime(TDateTime t);
 
 } // namespace cv::platform

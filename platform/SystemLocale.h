@@ -1,15 +1,18 @@
 #pragma once
-// The system's language, for the default of the English setting.
+// The system's language, for the default of the English setting. No Qt: the report tool asks it
+// too, and both programs must come to the same answer.
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace cv::platform {
 
-// English name of the system default language ("Russian", "German", ...); empty when unknown.
-QString SystemLanguageName();
+// English name of the system default language ("Russian", "German", ...); empty when unknown
+// and for the C locale.
+std::string SystemLanguageName();
 
 // True when the name is exactly "Russian", "Belarusian" or "Ukrainian".
-bool IsRussianLanguageName(const QString& englishName);
+bool IsRussianLanguageName(std::string_view englishName);
 
 // The system language is one of the three above: the programs then start in Russian.
 bool IsRussianLocale();

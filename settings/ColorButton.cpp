@@ -1,5 +1,7 @@
 #include "settings/ColorButton.h"
 
+#include "canvas/qt/QtCanvas.h"
+
 #include <QColorDialog>
 #include <QPainter>
 #include <QPixmap>
@@ -20,15 +22,15 @@ TColorButton::TColorButton(QWidget* parent) : QPushButton(parent) {
 }
 
 void TColorButton::SetButtonColor(TColor color) {
-    if (color == m_color)
+    if (color == ButtonColorValue)
         return;
-    m_color = color;
+    ButtonColorValue = color;
     UpdateSwatch();
-    emit ColorChanged(m_color);
+    emit ColorChanged(ButtonColorValue);
 }
 
 void TColorButton::ChooseColor() {
-    const QColor chosen = QColorDialog::getColor(ToQColor(m_color), this);
+    const QColor chosen = QColorDialog::getColor(ToQColor(ButtonColorValue), this);
     if (chosen.isValid())
         SetButtonColor(FromQColor(chosen));
 }
@@ -38,7 +40,7 @@ void TColorButton::UpdateSwatch() {
     swatch.fill(Qt::black);
     QPainter painter(&swatch);
     painter.fillRect(SwatchBorder, SwatchBorder, SwatchSize - 2 * SwatchBorder, SwatchSize - 2 * SwatchBorder,
-                     ToQColor(m_color));
+                     ToQColor(ButtonColorValue));
     painter.end();
     setIcon(QIcon(swatch));
 }

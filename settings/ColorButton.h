@@ -3,7 +3,6 @@
 // another one in the colour dialog.
 
 #include "model/ActivityModel.h"
-#include "view/Canvas.h"
 
 #include <QPushButton>
 
@@ -15,7 +14,7 @@ class TColorButton : public QPushButton {
 public:
     explicit TColorButton(QWidget* parent = nullptr);
 
-    TColor ButtonColor() const { return m_color; }
+    TColor ButtonColor() const { return ButtonColorValue; }
     // Emits ColorChanged when the value differs from the current one.
     void SetButtonColor(TColor color);
 
@@ -26,7 +25,7 @@ private:
     void ChooseColor();
     void UpdateSwatch();
 
-    TColor m_color = 0;
+    TColor ButtonColorValue = 0;
 };
 
 } // namespace cv

@@ -1,7 +1,7 @@
 #include "settings/ColorNames.h"
 
+#include "canvas/Colors.h"
 #include "settings/IniFile.h"
-#include "view/Colors.h"
 
 #include <array>
 
@@ -41,15 +41,15 @@ std::span<const TColorName> ColorNameTable() { return Table; }
 
 std::optional<TColor> ColorFromName(QStringView name) {
     for (const TColorName& entry : Table)
-        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
-            return entry.value;
+        if (name.compare(QLatin1String(entry.Name), Qt::CaseInsensitive) == 0)
+            return entry.Value;
     return std::nullopt;
 }
 
 std::optional<QString> NameOfColor(TColor color) {
     for (const TColorName& entry : Table)
-        if (entry.value == color)
-            return QString::fromLatin1(entry.name);
+        if (entry.Value == color)
+            return QString::fromLatin1(entry.Name);
     return std::nullopt;
 }
 

@@ -11,8 +11,8 @@
 namespace cv {
 
 struct TColorName {
-    const char* name;
-    TColor value;
+    const char* Name;
+    TColor Value;
 };
 
 // The twenty named colours, in table order.

@@ -1,35 +1,30 @@
 #include "settings/FormSettings.h"
 
-#include "platform/Fonts.h"
+#include "platform/qt/Fonts.h"
 #include "settings/ColorButton.h"
+#include "settings/SettingsStore.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <algorithm>
-#include <cmath>
 
 namespace cv {
 
 namespace {
 
-constexpr TColor DesignGood = RGBColor(0x00, 0x80, 0x00);   // clGreen
-constexpr TColor DesignSoso = RGBColor(0xFF, 0xFF, 0x00);   // clYellow
-constexpr TColor DesignBad = RGBColor(0xFF, 0x00, 0x00);    // clRed
 constexpr int ContentBorder = 5;
 constexpr int GroupWidth = 210;
 // The group box frame is 2 px wide; its caption takes the top of the box.
 constexpr int GroupFrame = 2;
 constexpr int GroupCaption = 16;
-
-const QString RussianTranslation = QStringLiteral(":/i18n/chronovital_ru.qm");
 
 // The picker works in UTC so that a birth time inside a daylight-saving gap is kept as typed.
 QDateTime ToPickerValue(TDateTime t) {
@@ -76,12 +71,19 @@ void FitCheckBox(QCheckBox* box, int designWidth, int room) {
     box->resize(width, box->height());
 }
 
+// A control takes a value only when it shows another one, so that the text cursor stays where the
+// user is typing, and with its signals blocked, so that showing a value never writes it back.
+template <typename Control, typename Value, typename Get, typename Set>
+void ShowValue(Control* control, const Value& value, Get get, Set set) {
+    if ((control->*get)() == value)
+        return;
+    const QSignalBlocker blocker(control);
+    (control->*set)(value);
+}
+
 } // namespace
 
-TDateTime TFormSettings::MinBirth() { return EncodeDateTime(1752, 10, 1); }
-TDateTime TFormSettings::MaxBirth() { return EncodeDateTime(9999, 12, 31, 23, 59); }
-
-TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent) {
+TFormSettings::TFormSettings(TSettingsStore& store, QWidget* parent) : QDialog(parent), Store(store) {
     setObjectName(QStringLiteral("FormSettings"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -91,22 +93,9 @@ TFormSettings::TFormSettings(QWidget* parent) : QDialog(parent) {
     CreateControls();
     setFixedSize(ContentBorder + GroupWidth + ContentBorder, GroupBox2->geometry().bottom() + 1 + ContentBorder);
 
-    // Loading can fail only in a build without translations; the dialog then stays in English.
-    (void)m_russian.load(RussianTranslation);
-
-    connect(CheckBoxEnglish, &QCheckBox::toggled, this, &TFormSettings::CheckBoxEnglishChange);
-    connect(CheckBoxColors, &QCheckBox::toggled, this, &TFormSettings::CheckBoxColorsChange);
-    connect(CheckBoxTimes, &QCheckBox::toggled, this, &TFormSettings::CheckBoxColorsChange);
-    for (TColorButton* button : {ColorButtonGood, ColorButtonSoso, ColorButtonBad})
-        connect(button, &TColorButton::ColorChanged, this, &TFormSettings::CheckBoxColorsChange);
-    connect(EditNames, &QLineEdit::textChanged, this, &TFormSettings::EditNamesChange);
-
+    ShowStore();
+    ConnectControls();
     RetranslateUi();
-}
-
-TFormSettings::~TFormSettings() {
-    if (m_russianInstalled)
-        QCoreApplication::removeTranslator(&m_russian);
 }
 
 void TFormSettings::CreateControls() {
@@ -132,19 +121,47 @@ void TFormSettings::CreateControls() {
     Label2 = PlaceLabel(user, "Label2", {6, 50});
     DateTimePickerBirth = Place<QDateTimeEdit>(user, "DateTimePickerBirth", {5, 65, 195, 24});
 
-    for (QCheckBox* box : {CheckBoxMinimize, CheckBoxTips, CheckBoxColors, CheckBoxTimes, CheckBoxEnglish})
-        box->setChecked(true);
-    SpinEditPeriod->setRange(MinPeriod, MaxPeriod);
-    SpinEditPeriod->setValue(MinPeriod);
-    ColorButtonGood->SetButtonColor(DesignGood);
-    ColorButtonSoso->SetButtonColor(DesignSoso);
-    ColorButtonBad->SetButtonColor(DesignBad);
-    EditNames->setMaxLength(MaxNamesLength);
+    SpinEditPeriod->setRange(TSettingsStore::MinPeriod, TSettingsStore::MaxPeriod);
+    EditNames->setMaxLength(TSettingsStore::MaxNamesLength);
     DateTimePickerBirth->setTimeSpec(Qt::UTC);
     DateTimePickerBirth->setCalendarPopup(true);
     DateTimePickerBirth->setDisplayFormat(QStringLiteral("d MMMM yyyy HH:mm"));
-    DateTimePickerBirth->setDateTimeRange(ToPickerValue(MinBirth()), ToPickerValue(MaxBirth()));
-    DateTimePickerBirth->setDateTime(ToPickerValue(EncodeDateTime(2020, 2, 5, 14, 39)));
+    DateTimePickerBirth->setDateTimeRange(ToPickerValue(TSettingsStore::MinBirth()),
+                                          ToPickerValue(TSettingsStore::MaxBirth()));
+}
+
+void TFormSettings::ConnectControls() {
+    // The store is the receiver, so that an edit cannot reach a store that has gone.
+    connect(CheckBoxMinimize, &QCheckBox::toggled, &Store, &TSettingsStore::SetMinimize);
+    connect(CheckBoxTips, &QCheckBox::toggled, &Store, &TSettingsStore::SetTips);
+    connect(SpinEditPeriod, &QSpinBox::valueChanged, &Store, &TSettingsStore::SetPeriod);
+    connect(CheckBoxColors, &QCheckBox::toggled, &Store, &TSettingsStore::SetColors);
+    connect(CheckBoxTimes, &QCheckBox::toggled, &Store, &TSettingsStore::SetTimes);
+    connect(CheckBoxEnglish, &QCheckBox::toggled, &Store, &TSettingsStore::SetEnglish);
+    connect(ColorButtonGood, &TColorButton::ColorChanged, &Store, &TSettingsStore::SetGood);
+    connect(ColorButtonSoso, &TColorButton::ColorChanged, &Store, &TSettingsStore::SetSoso);
+    connect(ColorButtonBad, &TColorButton::ColorChanged, &Store, &TSettingsStore::SetBad);
+    connect(EditNames, &QLineEdit::textChanged, &Store, &TSettingsStore::SetNames);
+    TSettingsStore* store = &Store;
+    connect(DateTimePickerBirth, &QDateTimeEdit::dateTimeChanged, store,
+            [store](const QDateTime& value) { store->SetBirth(FromPickerValue(value)); });
+
+    connect(&Store, &TSettingsStore::Changed, this, &TFormSettings::ShowStore);
+}
+
+void TFormSettings::ShowStore() {
+    ShowValue(CheckBoxMinimize, Store.Minimize(), &QCheckBox::isChecked, &QCheckBox::setChecked);
+    ShowValue(CheckBoxTips, Store.Tips(), &QCheckBox::isChecked, &QCheckBox::setChecked);
+    ShowValue(SpinEditPeriod, Store.Period(), &QSpinBox::value, &QSpinBox::setValue);
+    ShowValue(CheckBoxColors, Store.Colors(), &QCheckBox::isChecked, &QCheckBox::setChecked);
+    ShowValue(CheckBoxTimes, Store.Times(), &QCheckBox::isChecked, &QCheckBox::setChecked);
+    ShowValue(CheckBoxEnglish, Store.English(), &QCheckBox::isChecked, &QCheckBox::setChecked);
+    ShowValue(ColorButtonGood, Store.Good(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);
+    ShowValue(ColorButtonSoso, Store.Soso(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);
+    ShowValue(ColorButtonBad, Store.Bad(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);
+    ShowValue(EditNames, Store.Names(), &QLineEdit::text, &QLineEdit::setText);
+    ShowValue(DateTimePickerBirth, ToPickerValue(Store.Birth()), &QDateTimeEdit::dateTime,
+              &QDateTimeEdit::setDateTime);
 }
 
 void TFormSettings::RetranslateUi() {
@@ -190,49 +207,6 @@ bool TFormSettings::FormKeyPress(QKeyEvent* event) {
     event->accept();
     reject();
     return true;
-}
-
-void TFormSettings::CheckBoxEnglishChange() {
-    const bool english = CheckBoxEnglish->isChecked();
-    if (english && m_russianInstalled) {
-        QCoreApplication::removeTranslator(&m_russian);
-        m_russianInstalled = false;
-    } else if (!english && !m_russianInstalled) {
-        m_russianInstalled = QCoreApplication::installTranslator(&m_russian);
-    }
-    emit EnglishChanged(english);
-}
-
-void TFormSettings::CheckBoxColorsChange() { emit AppearanceChanged(); }
-
-void TFormSettings::EditNamesChange() { emit NamesChanged(EditNames->text()); }
-
-bool TFormSettings::Minimize() const { return CheckBoxMinimize->isChecked(); }
-void TFormSettings::SetMinimize(bool value) { CheckBoxMinimize->setChecked(value); }
-bool TFormSettings::Tips() const { return CheckBoxTips->isChecked(); }
-void TFormSettings::SetTips(bool value) { CheckBoxTips->setChecked(value); }
-int TFormSettings::Period() const { return SpinEditPeriod->value(); }
-void TFormSettings::SetPeriod(int minutes) { SpinEditPeriod->setValue(std::clamp(minutes, MinPeriod, MaxPeriod)); }
-bool TFormSettings::Colors() const { return CheckBoxColors->isChecked(); }
-void TFormSettings::SetColors(bool value) { CheckBoxColors->setChecked(value); }
-bool TFormSettings::Times() const { return CheckBoxTimes->isChecked(); }
-void TFormSettings::SetTimes(bool value) { CheckBoxTimes->setChecked(value); }
-bool TFormSettings::English() const { return CheckBoxEnglish->isChecked(); }
-void TFormSettings::SetEnglish(bool value) { CheckBoxEnglish->setChecked(value); }
-TColor TFormSettings::Good() const { return ColorButtonGood->ButtonColor(); }
-void TFormSettings::SetGood(TColor color) { ColorButtonGood->SetButtonColor(color); }
-TColor TFormSettings::Soso() const { return ColorButtonSoso->ButtonColor(); }
-void TFormSettings::SetSoso(TColor color) { ColorButtonSoso->SetButtonColor(color); }
-TColor TFormSettings::Bad() const { return ColorButtonBad->ButtonColor(); }
-void TFormSettings::SetBad(TColor color) { ColorButtonBad->SetButtonColor(color); }
-QString TFormSettings::Names() const { return EditNames->text(); }
-void TFormSettings::SetNames(const QString& names) { EditNames->setText(names.left(MaxNamesLength)); }
-TDateTime TFormSettings::Birth() const { return FromPickerValue(DateTimePickerBirth->dateTime()); }
-
-void TFormSettings::SetBirth(TDateTime birth) {
-    if (!std::isfinite(birth))
-        return;
-    DateTimePickerBirth->setDateTime(ToPickerValue(std::clamp(birth, MinBirth(), MaxBirth())));
 }
 
 } // namespace cv

@@ -1,14 +1,9 @@
 #pragma once
-// The settings dialog. It is also where the settings live while the program runs: the rest of
-// the program asks its accessors for a value at the moment it needs it, and every change acts at
-// once through the signals below (there is no OK or Cancel).
-
-#include "model/ActivityModel.h"
-#include "model/DateTime.h"
+// The settings dialog: a view of the settings store. Its controls show the store's values, and
+// every edit goes into the store at once, so there is no OK or Cancel; whoever needs a setting
+// asks the store, never the dialog.
 
 #include <QDialog>
-#include <QString>
-#include <QTranslator>
 
 class QCheckBox;
 class QDateTimeEdit;
@@ -21,61 +16,14 @@ class QSpinBox;
 namespace cv {
 
 class TColorButton;
+class TSettingsStore;
 
 class TFormSettings : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int MinPeriod = 15;
-    static constexpr int MaxPeriod = 60;
-    static constexpr int MaxNamesLength = 30;
-    // The picker's range: 1 October 1752 00:00 .. 31 December 9999 23:59.
-    static TDateTime MinBirth();
-    static TDateTime MaxBirth();
-
-    explicit TFormSettings(QWidget* parent = nullptr);
-    ~TFormSettings() override;
-
-    // "Minimize to tray".
-    bool Minimize() const;
-    void SetMinimize(bool value);
-    // "Tip every (min):". When ticked, the main window shows a tip every Period() minutes;
-    // when cleared, no periodic tips.
-    bool Tips() const;
-    void SetTips(bool value);
-    // Minutes between two tips, always MinPeriod..MaxPeriod; the setter clamps.
-    int Period() const;
-    void SetPeriod(int minutes);
-    // "Show meridian color".
-    bool Colors() const;
-    void SetColors(bool value);
-    // "Show time periods".
-    bool Times() const;
-    void SetTimes(bool value);
-    // "English": the language of every text; cleared means Russian.
-    bool English() const;
-    void SetEnglish(bool value);
-    // Zone colours of the periods panel.
-    TColor Good() const;
-    void SetGood(TColor color);
-    TColor Soso() const;
-    void SetSoso(TColor color);
-    TColor Bad() const;
-    void SetBad(TColor color);
-    // The user's name, at most MaxNamesLength characters; the setter cuts a longer one.
-    QString Names() const;
-    void SetNames(const QString& names);
-    // Birth date and time; the setter clamps to MinBirth()..MaxBirth().
-    TDateTime Birth() const;
-    void SetBirth(TDateTime birth);
-
-signals:
-    // The language switched (the translator is already installed or removed): reload the rows.
-    void EnglishChanged(bool english);
-    // Colors, Times or one of the zone colours changed: repaint the periods panel.
-    void AppearanceChanged();
-    // The user's name changed: refresh the caption.
-    void NamesChanged(const QString& names);
+    // The store must outlive the dialog.
+    explicit TFormSettings(TSettingsStore& store, QWidget* parent = nullptr);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -83,15 +31,14 @@ protected:
 
 private:
     void CreateControls();
+    void ConnectControls();
     void RetranslateUi();
+    // At construction and after every change of the store, whoever made it.
+    void ShowStore();
     // Escape closes the dialog; true when the key was used.
     bool FormKeyPress(QKeyEvent* event);
-    void CheckBoxEnglishChange();
-    void CheckBoxColorsChange();
-    void EditNamesChange();
 
-    QTranslator m_russian;
-    bool m_russianInstalled = false;
+    TSettingsStore& Store;
 
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;

@@ -95,14 +95,14 @@ std::optional<std::int32_t> ParseIniInteger(QStringView text) {
     return static_cast<std::int32_t>(value);
 }
 
-TIniFile::TIniFile(const QString& fileName) : m_fileName(fileName) {
+TIniFile::TIniFile(const QString& fileName) : FileNameValue(fileName) {
     QFile file(fileName);
     if (file.size() <= MaxFileSize && file.open(QIODevice::ReadOnly))
         LoadFromData(file.readAll());
 }
 
 void TIniFile::LoadFromData(const QByteArray& data) {
-    m_sections.clear();
+    SectionsValue.clear();
     const std::optional<QString> text = DecodeText(data);
     if (!text)
         return;
@@ -111,9 +111,9 @@ void TIniFile::LoadFromData(const QByteArray& data) {
     // creating it never moves a section that `current` points to.
     Section* current = nullptr;
     auto headless = [this]() -> Section* {
-        if (m_sections.empty() || !m_sections.front().headless)
-            m_sections.insert(m_sections.begin(), Section{QString(), true, {}});
-        return &m_sections.front();
+        if (SectionsValue.empty() || !SectionsValue.front().Headless)
+            SectionsValue.insert(SectionsValue.begin(), Section{QString(), true, {}});
+        return &SectionsValue.front();
     };
 
     for (QStringView raw : QStringView(*text).split(QLatin1Char('\n'))) {
@@ -122,7 +122,7 @@ void TIniFile::LoadFromData(const QByteArray& data) {
             continue;
         if (line.front() == QLatin1Char(';') || line.front() == QLatin1Char('#')) {
             Section* target = current ? current : headless();
-            target->lines.push_back(Line{QString(), line.toString()});
+            target->Lines.push_back(Line{QString(), line.toString()});
             continue;
         }
         if (line.front() == QLatin1Char('[')) {
@@ -131,12 +131,12 @@ void TIniFile::LoadFromData(const QByteArray& data) {
                 continue;
             const QStringView name = line.mid(1, close - 1).trimmed();
             current = nullptr;
-            for (Section& section : m_sections)
-                if (!section.headless && SameName(section.name, name))
+            for (Section& section : SectionsValue)
+                if (!section.Headless && SameName(section.Name, name))
                     current = &section;
             if (!current) {
-                m_sections.push_back(Section{name.toString(), false, {}});
-                current = &m_sections.back();
+                SectionsValue.push_back(Section{name.toString(), false, {}});
+                current = &SectionsValue.back();
             }
             continue;
         }
@@ -147,24 +147,24 @@ void TIniFile::LoadFromData(const QByteArray& data) {
         if (key.isEmpty())
             continue;
         Section* target = current ? current : headless();
-        target->lines.push_back(Line{key.toString(), line.mid(equals + 1).trimmed().toString()});
+        target->Lines.push_back(Line{key.toString(), line.mid(equals + 1).trimmed().toString()});
     }
 }
 
 QByteArray TIniFile::ToData() const {
     QString text;
     bool first = true;
-    for (const Section& section : m_sections) {
+    for (const Section& section : SectionsValue) {
         if (!first)
             text += QLatin1Char('\n');
         first = false;
-        if (!section.headless)
-            text += QLatin1Char('[') + section.name + QLatin1String("]\n");
-        for (const Line& line : section.lines) {
-            if (line.key.isEmpty())
-                text += line.value;
+        if (!section.Headless)
+            text += QLatin1Char('[') + section.Name + QLatin1String("]\n");
+        for (const Line& line : section.Lines) {
+            if (line.Key.isEmpty())
+                text += line.Value;
             else
-                text += line.key + QLatin1Char('=') + line.value;
+                text += line.Key + QLatin1Char('=') + line.Value;
             text += QLatin1Char('\n');
         }
     }
@@ -175,12 +175,12 @@ bool TIniFile::Save(QString* error) const {
     auto fail = [&](const QString& cause) {
         if (error)
             *error = QCoreApplication::translate("cv::TIniFile", "Cannot save the settings to %1: %2")
-                         .arg(QDir::toNativeSeparators(m_fileName), cause);
+                         .arg(QDir::toNativeSeparators(FileNameValue), cause);
         return false;
     };
-    if (m_fileName.isEmpty())
+    if (FileNameValue.isEmpty())
         return fail(QCoreApplication::translate("cv::TIniFile", "no file name"));
-    QSaveFile file(m_fileName);
+    QSaveFile file(FileNameValue);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     const QByteArray data = ToData();
@@ -193,19 +193,19 @@ bool TIniFile::Save(QString* error) const {
 
 template <typename Self>
 auto* TIniFile::FindSectionIn(Self& self, QStringView name) {
-    decltype(&self.m_sections.front()) found = nullptr;
-    for (auto& section : self.m_sections)
-        if (!section.headless && SameName(section.name, name))
+    decltype(&self.SectionsValue.front()) found = nullptr;
+    for (auto& section : self.SectionsValue)
+        if (!section.Headless && SameName(section.Name, name))
             return &section;
     return found;
 }
 
 template <typename Self>
 auto* TIniFile::FindLineIn(Self& self, QStringView section, QStringView key) {
-    decltype(&self.m_sections.front().lines.front()) found = nullptr;
+    decltype(&self.SectionsValue.front().Lines.front()) found = nullptr;
     if (auto* inSection = FindSectionIn(self, section))
-        for (auto& line : inSection->lines)
-            if (!line.key.isEmpty() && SameName(line.key, key))
+        for (auto& line : inSection->Lines)
+            if (!line.Key.isEmpty() && SameName(line.Key, key))
                 return &line;
     return found;
 }
@@ -218,18 +218,18 @@ const TIniFile::Line* TIniFile::FindLine(QStringView section, QStringView key) c
 
 QStringList TIniFile::Sections() const {
     QStringList names;
-    for (const Section& section : m_sections)
-        if (!section.headless)
-            names << section.name;
+    for (const Section& section : SectionsValue)
+        if (!section.Headless)
+            names << section.Name;
     return names;
 }
 
 QStringList TIniFile::Keys(QStringView section) const {
     QStringList keys;
     if (const Section* found = FindSection(section))
-        for (const Line& line : found->lines)
-            if (!line.key.isEmpty())
-                keys << line.key;
+        for (const Line& line : found->Lines)
+            if (!line.Key.isEmpty())
+                keys << line.Key;
     return keys;
 }
 
@@ -237,27 +237,27 @@ bool TIniFile::ValueExists(QStringView section, QStringView key) const { return 
 
 QString TIniFile::ReadString(QStringView section, QStringView key, const QString& defaultValue) const {
     const Line* line = FindLine(section, key);
-    return line ? line->value : defaultValue;
+    return line ? line->Value : defaultValue;
 }
 
 void TIniFile::WriteString(QStringView section, QStringView key, const QString& value) {
     if (Line* line = FindLineIn(*this, section, key)) {
-        line->value = OneLine(value).trimmed();
+        line->Value = OneLine(value).trimmed();
         return;
     }
     Section* target = FindSectionIn(*this, section);
     if (!target) {
-        m_sections.push_back(Section{section.toString(), false, {}});
-        target = &m_sections.back();
+        SectionsValue.push_back(Section{section.toString(), false, {}});
+        target = &SectionsValue.back();
     }
-    target->lines.push_back(Line{key.toString(), OneLine(value).trimmed()});
+    target->Lines.push_back(Line{key.toString(), OneLine(value).trimmed()});
 }
 
 int TIniFile::ReadInteger(QStringView section, QStringView key, int defaultValue) const {
     const Line* line = FindLine(section, key);
     if (!line)
         return defaultValue;
-    return ParseIniInteger(line->value).value_or(defaultValue);
+    return ParseIniInteger(line->Value).value_or(defaultValue);
 }
 
 void TIniFile::WriteInteger(QStringView section, QStringView key, int value) {
@@ -266,9 +266,9 @@ void TIniFile::WriteInteger(QStringView section, QStringView key, int value) {
 
 bool TIniFile::ReadBool(QStringView section, QStringView key, bool defaultValue) const {
     const Line* line = FindLine(section, key);
-    if (!line || line->value.isEmpty())
+    if (!line || line->Value.isEmpty())
         return defaultValue;
-    return line->value.front() == QLatin1Char('1');
+    return line->Value.front() == QLatin1Char('1');
 }
 
 void TIniFile::WriteBool(QStringView section, QStringView key, bool value) {

@@ -24,8 +24,8 @@ public:
     // Reads the file; a missing or unreadable file gives an empty one that saves to fileName.
     explicit TIniFile(const QString& fileName);
 
-    const QString& FileName() const { return m_fileName; }
-    void SetFileName(const QString& fileName) { m_fileName = fileName; }
+    const QString& FileName() const { return FileNameValue; }
+    void SetFileName(const QString& fileName) { FileNameValue = fileName; }
 
     // Replaces the content by the parsed text.
     void LoadFromData(const QByteArray& data);
@@ -52,13 +52,13 @@ public:
 
 private:
     struct Line {
-        QString key;   // empty for a comment line
-        QString value; // the value, or the whole comment line
+        QString Key;   // empty for a comment line
+        QString Value; // the value, or the whole comment line
     };
     struct Section {
-        QString name;
-        bool headless = false; // the lines before the first section header
-        std::vector<Line> lines;
+        QString Name;
+        bool Headless = false; // the lines before the first section header
+        std::vector<Line> Lines;
     };
 
     template <typename Self>
@@ -68,8 +68,8 @@ private:
     const Section* FindSection(QStringView name) const;
     const Line* FindLine(QStringView section, QStringView key) const;
 
-    QString m_fileName;
-    std::vector<Section> m_sections;
+    QString FileNameValue;
+    std::vector<Section> SectionsValue;
 };
 
 } // namespace cv

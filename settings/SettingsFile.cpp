@@ -1,7 +1,8 @@
 #include "settings/SettingsFile.h"
 
-#include "app/ProgramFiles.h"
+#include "platform/qt/ProgramFiles.h"
 #include "settings/ColorNames.h"
+#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -186,8 +187,8 @@ std::optional<TDateTime> ParseBirth(QStringView text, const QLocale& locale) {
 }
 
 TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defaults, const QLocale& locale) {
-    const QRect& screen = defaults.screen;
-    const QSize& window = defaults.mainWindow;
+    const QRect& screen = defaults.Screen;
+    const QSize& window = defaults.MainWindow;
     TSettingsValues v;
     v.MainLeft = ini.ReadInteger(MainSection, u"Left", screen.x() + (screen.width() - window.width()) / 2);
     v.MainTop = ini.ReadInteger(MainSection, u"Top", screen.y() + (screen.height() - window.height()) / 2);
@@ -196,11 +197,11 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
     v.CardioidsTop = ini.ReadInteger(CardioidsSection, u"Top", v.MainTop);
     v.Minimize = ini.ReadBool(MainSection, u"Minimize", true);
     v.Tips = ini.ReadBool(MainSection, u"Tips", true);
-    v.Period = ini.ReadInteger(MainSection, u"Period", defaults.period);
+    v.Period = ini.ReadInteger(MainSection, u"Period", defaults.Period);
     v.Colors = ini.ReadBool(MainSection, u"Colors", true);
     v.Times = ini.ReadBool(MainSection, u"Times", true);
     v.Tips = ini.ReadBool(MainSection, u"Tips", v.Tips);
-    v.English = ini.ReadBool(MainSection, u"English", defaults.english);
+    v.English = ini.ReadBool(MainSection, u"English", defaults.English);
     v.Good = ReadColor(ini, QStringLiteral("Good"), DefaultGood);
     v.Soso = ReadColor(ini, QStringLiteral("Soso"), DefaultSoso);
     v.Bad = ReadColor(ini, QStringLiteral("Bad"), DefaultBad);
@@ -232,6 +233,34 @@ void WriteSettings(TIniFile& ini, const TSettingsValues& v, const QLocale& local
     ini.WriteBool(MainSection, u"Hint", v.Hint);
 }
 
+void ApplySettings(const TSettingsValues& values, TSettingsStore& store) {
+    store.SetMinimize(values.Minimize);
+    store.SetTips(values.Tips);
+    store.SetPeriod(values.Period);
+    store.SetColors(values.Colors);
+    store.SetTimes(values.Times);
+    store.SetEnglish(values.English);
+    store.SetGood(values.Good);
+    store.SetSoso(values.Soso);
+    store.SetBad(values.Bad);
+    store.SetNames(values.Names);
+    store.SetBirth(values.Birth);
+}
+
+void CollectSettings(const TSettingsStore& store, TSettingsValues& values) {
+    values.Minimize = store.Minimize();
+    values.Tips = store.Tips();
+    values.Period = store.Period();
+    values.Colors = store.Colors();
+    values.Times = store.Times();
+    values.English = store.English();
+    values.Good = store.Good();
+    values.Soso = store.Soso();
+    values.Bad = store.Bad();
+    values.Names = store.Names();
+    values.Birth = store.Birth();
+}
+
 QPoint KeepOnScreen(QPoint topLeft, QSize size, const QList<QRect>& screens, QRect primary) {
     const QRect window(topLeft, size);
     for (const QRect& screen : screens)
@@ -246,17 +275,17 @@ TSettingsFile::TSettingsFile()
                         QStringLiteral("/Chronovital.ini")) {}
 
 TSettingsFile::TSettingsFile(QString besideProgram, QString inConfigFolder)
-    : m_besideProgram(std::move(besideProgram)), m_inConfigFolder(std::move(inConfigFolder)) {}
+    : BesideProgramValue(std::move(besideProgram)), InConfigFolderValue(std::move(inConfigFolder)) {}
 
 QString TSettingsFile::WritePath() const {
-    return CanWriteBeside(m_besideProgram) ? m_besideProgram : m_inConfigFolder;
+    return CanWriteBeside(BesideProgramValue) ? BesideProgramValue : InConfigFolderValue;
 }
 
 QString TSettingsFile::ReadPath() const {
     const QString target = WritePath();
-    if (QFileInfo::exists(m_besideProgram) && (target == m_besideProgram || !QFileInfo::exists(target)))
-        return m_besideProgram;
-    return target == m_besideProgram && QFileInfo::exists(m_inConfigFolder) ? m_inConfigFolder : target;
+    if (QFileInfo::exists(BesideProgramValue) && (target == BesideProgramValue || !QFileInfo::exists(target)))
+        return BesideProgramValue;
+    return target == BesideProgramValue && QFileInfo::exists(InConfigFolderValue) ? InConfigFolderValue : target;
 }
 
 TIniFile TSettingsFile::Load() const { return TIniFile(ReadPath()); }

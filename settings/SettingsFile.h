@@ -16,6 +16,8 @@
 
 namespace cv {
 
+class TSettingsStore;
+
 // Every key of the file, in the order in which it is read and written.
 struct TSettingsValues {
     int MainLeft = 0;
@@ -41,10 +43,10 @@ struct TSettingsValues {
 
 // What the defaults of a missing key depend on.
 struct TSettingsDefaults {
-    QRect screen;      // the primary screen, for the centred main window
-    QSize mainWindow;  // the main window's frame size
-    int period = 15;   // the dialog's current tip period
-    bool english = true; // false when the system language is Russian, Belarusian or Ukrainian
+    QRect Screen;      // the primary screen, for the centred main window
+    QSize MainWindow;  // the main window's frame size
+    int Period = 15;   // the store's current tip period
+    bool English = true; // false when the system language is Russian, Belarusian or Ukrainian
 };
 
 // A missing key, or one whose text cannot be converted, takes its default. The date formats are
@@ -53,6 +55,13 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
                              const QLocale& locale = QLocale::system());
 // Writes every key; "Tips" a second time after "Times" like the reader reads it.
 void WriteSettings(TIniFile& ini, const TSettingsValues& values, const QLocale& locale = QLocale::system());
+
+// The eleven settings that live in the store while the program runs. Apply sets them in the order
+// the file holds them (Minimize, Tips, Period, Colors, Times, English, Good, Soso, Bad, Names,
+// Birth); the store's setters clamp, so a value out of range in the file arrives in range.
+// Collect leaves the window positions, Points and Hint as they are: the store does not hold them.
+void ApplySettings(const TSettingsValues& values, TSettingsStore& store);
+void CollectSettings(const TSettingsStore& store, TSettingsValues& values);
 
 // The birth date as the file holds it: the locale's short date format, but always with a
 // four-digit year (a two-digit year would turn 1935 into 2035 on the next start), a blank and the
@@ -73,8 +82,8 @@ public:
     TSettingsFile();
     TSettingsFile(QString besideProgram, QString inConfigFolder);
 
-    const QString& BesideProgram() const { return m_besideProgram; }
-    const QString& InConfigFolder() const { return m_inConfigFolder; }
+    const QString& BesideProgram() const { return BesideProgramValue; }
+    const QString& InConfigFolder() const { return InConfigFolderValue; }
 
     // The file that a save writes.
     QString WritePath() const;
@@ -89,8 +98,8 @@ public:
     bool Save(TIniFile& ini, QString* error = nullptr) const;
 
 private:
-    QString m_besideProgram;
-    QString m_inConfigFolder;
+    QString BesideProgramValue;
+    QString InConfigFolderValue;
 };
 
 } // namespace cv

@@ -1,25 +1,72 @@
-// The meridian indicators beside the periods panel, one level with each row: the meridian's
-// colour, its short name, its percent at the shown minute and a bar in the colour of its zone;
-// and the flat spacers around the pictures.
+#include "view/Indicators.h"
 
-#include "app/FormChronovital.h"
-#include "app/PaintBox.h"
-#include "settings/FormSettings.h"
-#include "view/Canvas.h"
+#include "canvas/qt/QtCanvas.h"
+#include "model/ShownState.h"
+#include "platform/qt/Fonts.h"
+#include "settings/SettingsStore.h"
+#include "view/Layout.h"
+#include "view/PaintBox.h"
 #include "view/Round.h"
 
-#include <QPainter>
+#include <QEvent>
+#include <QLabel>
 
 namespace cv {
 
-void TFormChronovital::PaintBox0Paint(QPainter& painter, int meridian) {
-    if (Settings == nullptr)
-        return;
+namespace {
+
+constexpr int ColumnWidth = 55;
+constexpr int CaptionHeight = 30;
+constexpr int CaptionFontSize = 9;
+
+} // namespace
+
+TIndicators::TIndicators(const TShownState& state, const TSettingsStore& settings, QWidget* parent)
+    : QWidget(parent), State(state), Settings(settings) {
+    setObjectName(QStringLiteral("PanelMeridians"));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ToQColor(cl3DLight));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    LabelCurrent = new QLabel(this);
+    LabelCurrent->setObjectName(QStringLiteral("LabelCurrent"));
+    LabelCurrent->setGeometry(0, 0, ColumnWidth, CaptionHeight);
+    LabelCurrent->setFont(platform::TahomaFont(CaptionFontSize));
+    LabelCurrent->setAlignment(Qt::AlignCenter);
+    LabelCurrent->setWordWrap(true);
+
+    for (int i = 0; i < MeridianCount; ++i) {
+        auto* box = new TPaintBox(this);
+        box->setObjectName(QStringLiteral("PaintBox%1").arg(i));
+        box->setGeometry(0, CaptionHeight + RowHeight * i, ColumnWidth, RowHeight);
+        box->setCursor(Qt::WhatsThisCursor);
+        box->setToolTipDuration(HintHidePause);
+        box->SetPaintHandler([this, i](TCanvas& canvas) { PaintBox0Paint(canvas, i); });
+        PaintBoxes[static_cast<std::size_t>(i)] = box;
+    }
+    RetranslateUi();
+}
+
+void TIndicators::Refresh() {
+    for (std::size_t i = 0; i < PaintBoxes.size(); ++i)
+        PaintBoxes[i]->setToolTip(QString::fromStdString(State.Tips[i]));
+    update();
+}
+
+void TIndicators::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void TIndicators::RetranslateUi() { LabelCurrent->setText(tr("Current activity")); }
+
+void TIndicators::PaintBox0Paint(TCanvas& canvas, int meridian) const {
     const QWidget& box = *PaintBoxes[static_cast<std::size_t>(meridian)];
-    const TMeridian& m = Meridians[static_cast<std::size_t>(meridian)];
+    const TMeridian& m = State.Meridians[static_cast<std::size_t>(meridian)];
     const int W = box.width();
     const int H = box.height();
-    TCanvas canvas(painter);
 
     // One pixel taller than the box: its lower edge falls outside, so stacked boxes are
     // separated by a single grey line.
@@ -27,27 +74,18 @@ void TFormChronovital::PaintBox0Paint(QPainter& painter, int meridian) {
     canvas.Pen.Color = clGray;
     canvas.Rectangle(0, 0, W, H + 1);
 
-    canvas.Brush.Color = ZoneColor(m.Percent, Settings->Good(), Settings->Soso(), Settings->Bad());
+    canvas.Brush.Color = ZoneColor(m.Percent, Settings.Good(), Settings.Soso(), Settings.Bad());
     canvas.Rectangle(10, Round(H / 1.5L), W - 10, H);
 
     canvas.Brush.Color = clCream;
     canvas.Pen.Color = clGray;
-    canvas.RoundRect(5, 0, W - 5, RowTextHeight - 2, 12, 12);
+    canvas.RoundRect(5, 0, W - 5, RowTextHeight(box) - 2, 12, 12);
 
     canvas.Font.SetSize(8);
     canvas.SetBkMode(TBkMode::Transparent);
-    const QString name = QString::fromStdString(m.Short);
-    canvas.TextOut((W - canvas.TextWidth(name)) / 2, 2, name);
-    const QString percent = QString::number(m.Percent) + QLatin1Char('%');
+    canvas.TextOut((W - canvas.TextWidth(m.Short)) / 2, 2, m.Short);
+    const std::string percent = std::to_string(m.Percent) + "%";
     canvas.TextOut((W - canvas.TextWidth(percent)) / 2, Round(H / 2.6L), percent);
-}
-
-void TFormChronovital::BevelLeftPaint(QPainter& painter, const QWidget& /*bevel*/) {
-    // The spacers only blend the periods panel into the ruler's and the indicators' colour.
-    TCanvas canvas(painter);
-    canvas.Pen.Color = cl3DLight;
-    canvas.Brush.Color = cl3DLight;
-    canvas.FillRect(canvas.ClipRect());
 }
 
 } // namespace cv

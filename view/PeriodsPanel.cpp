@@ -1,13 +1,15 @@
-// The periods panel: one 40-pixel row per meridian, the day running from 00:00 at the left to
-// 23:59 at the right, the periods of the chosen view as bars at the bottom of each row.
+#include "view/PeriodsPanel.h"
 
-#include "app/FormChronovital.h"
-#include "app/PaintBox.h"
+#include "canvas/qt/QtCanvas.h"
+#include "model/ShownState.h"
 #include "model/ViewPeriods.h"
-#include "settings/FormSettings.h"
-#include "view/Canvas.h"
+#include "settings/SettingsStore.h"
+#include "view/ImageList.h"
+#include "view/Layout.h"
+#include "view/PointMarkers.h"
 #include "view/Round.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace cv {
@@ -21,19 +23,14 @@ struct TPeriodRow {
     int Bottom = 0;   // y0 + h
     int LabelTop = 0; // y0 + l
     int Width = 0;
-    float MinuteScale = 0.0f;
     bool Times = false;
 
     int X(int minute) const { return Round(static_cast<long double>(minute) * MinuteScale); }
 };
 
-QString TimeText(int minute) {
-    return QString::fromStdString(MinuteText(minute));
-}
-
 // A start label left-aligned at its x, an end label right-aligned at its x.
-void DrawLabels(TCanvas& canvas, const TPeriodRow& row, int startX, const QString& start, int endX,
-                const QString& end) {
+void DrawLabels(TCanvas& canvas, const TPeriodRow& row, int startX, const std::string& start, int endX,
+                const std::string& end) {
     if (!row.Times)
         return;
     canvas.TextOut(startX, row.LabelTop, start);
@@ -43,8 +40,7 @@ void DrawLabels(TCanvas& canvas, const TPeriodRow& row, int startX, const QStrin
 void DrawPeriod(TCanvas& canvas, const TPeriodRow& row, const TPeriod& period) {
     if (period.WholeDay) {
         canvas.Rectangle(1, row.BarTop, row.Width, row.Bottom);
-        DrawLabels(canvas, row, 1, QStringLiteral("00:00"),
-                   Round(MinutesPerDay * static_cast<long double>(row.MinuteScale)), QStringLiteral("23:59"));
+        DrawLabels(canvas, row, 1, "00:00", Round(MinutesPerDay * static_cast<long double>(MinuteScale)), "23:59");
         return;
     }
     const int S = period.Start;
@@ -56,10 +52,10 @@ void DrawPeriod(TCanvas& canvas, const TPeriodRow& row, const TPeriod& period) {
     } else {
         canvas.Rectangle(row.X(S), row.BarTop, row.X(E), row.Bottom);
     }
-    DrawLabels(canvas, row, row.X(S), TimeText(S), row.X(E), TimeText(E));
+    DrawLabels(canvas, row, row.X(S), MinuteText(S), row.X(E), MinuteText(E));
 }
 
-TColor ViewColor(const TFormSettings& settings, int viewTag) {
+TColor ViewColor(const TSettingsStore& settings, int viewTag) {
     if (viewTag == ViewGood)
         return settings.Good();
     if (viewTag == ViewSoSo)
@@ -69,27 +65,76 @@ TColor ViewColor(const TFormSettings& settings, int viewTag) {
 
 } // namespace
 
-void TFormChronovital::PanelPeriodPaint(QPainter& painter) {
-    if (Settings == nullptr)
-        return;
-    TCanvas canvas(painter);
-    const int Width = PanelPeriod->width();
-    const int Height = PanelPeriod->height();
+TPeriodsPanel::TPeriodsPanel(const TShownState& state, const TSettingsStore& settings, const TImageList& images,
+                             QWidget* parent)
+    : QWidget(parent), State(state), Settings(settings), Images(images) {
+    setObjectName(QStringLiteral("PanelPeriod"));
+    const QPixmap bubble = images.SpeechBubble().pixmap(QSize(TImageList::PictureSize, TImageList::PictureSize));
+    for (int i = 0; i < MeridianCount; ++i) {
+        auto* icon = new QLabel(this);
+        icon->setObjectName(QStringLiteral("Image%1").arg(i));
+        icon->setGeometry(5, RowHeight * i, TImageList::PictureSize, TImageList::PictureSize);
+        icon->setPixmap(bubble);
+        icon->setCursor(Qt::WhatsThisCursor);
+        icon->setToolTipDuration(HintHidePause);
+        RowIcons[static_cast<std::size_t>(i)] = icon;
+    }
+}
+
+void TPeriodsPanel::Refresh() {
+    for (std::size_t i = 0; i < RowIcons.size(); ++i)
+        RowIcons[i]->setToolTip(QString::fromStdString(State.ShortTexts[i]));
+    update();
+}
+
+void TPeriodsPanel::RebuildPointMarkers() {
+    const int h = height() / MeridianCount;
+    // The row icons stay; every marker goes before the new ones come.
+    for (TPoints* marker : findChildren<TPoints*>(Qt::FindDirectChildrenOnly))
+        delete marker;
+    for (const TLuckyPointMark& mark : State.Points) {
+        const TLuckyPoint& point = mark.Point;
+        auto* marker = new TPoints(Images, this);
+        // HalfSlider left of the minute's x, with the picture 2 pixels into the marker: the
+        // 16-pixel pin is centred on the minute, over the bars of the dominant meridian's row.
+        marker->move(Round(static_cast<long double>(point.Minute) * MinuteScale) - HalfSlider,
+                     point.Dominate * h + Round(h / 1.6L));
+        marker->STime = QString::fromStdString(mark.Time);
+        marker->IDominate = point.Dominate;
+        marker->IMeridian = point.Meridian;
+        marker->IPercent = point.Percent;
+        marker->setCursor(Qt::WhatsThisCursor);
+        // The markers' hints stay up as long as the row icons' do.
+        marker->setToolTipDuration(HintHidePause);
+        marker->setToolTip(marker->STime + QStringLiteral("\r\n") + QString::fromStdString(mark.Text));
+        marker->show();
+    }
+}
+
+void TPeriodsPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    TQtCanvas canvas(painter);
+    PanelPeriodPaint(canvas);
+}
+
+void TPeriodsPanel::PanelPeriodPaint(TCanvas& canvas) const {
+    const int Width = width();
+    const int Height = height();
     const int h = Height / MeridianCount;
     const int b = Round(h / 1.5L);
     const int l = Round(h / 2.6L);
-    const int c = HourOf(CurrentDate) * 60 + MinuteOf(CurrentDate);
+    const int c = HourOf(State.CurrentDate) * 60 + MinuteOf(State.CurrentDate);
     const float cx = static_cast<float>(c) * MinuteScale;
-    const bool colors = Settings->Colors();
-    const bool times = Settings->Times();
-    const TColor viewColor = ViewColor(*Settings, ViewTag);
+    const int nameBoxHeight = RowTextHeight(*this);
+    const bool colors = Settings.Colors();
+    const TColor viewColor = ViewColor(Settings, State.ViewTag);
 
     canvas.FillRect(canvas.ClipRect());
     canvas.Pen.Color = clGray;
     for (int i = 0; i < MeridianCount; ++i) {
-        const TMeridian& meridian = Meridians[static_cast<std::size_t>(i)];
+        const TMeridian& meridian = State.Meridians[static_cast<std::size_t>(i)];
         const int y0 = i * h;
-        const TPeriodRow row{y0, y0 + b, y0 + h, y0 + l, Width, MinuteScale, times};
+        const TPeriodRow row{y0, y0 + b, y0 + h, y0 + l, Width, Settings.Times()};
 
         // The row in its meridian's colour, or cream; the outline in the same colour.
         canvas.Pen.Style = TPenStyle::Solid;
@@ -104,7 +149,7 @@ void TFormChronovital::PanelPeriodPaint(QPainter& painter) {
 
         canvas.Brush.Color = viewColor;
         canvas.SetBkMode(TBkMode::Transparent);
-        for (const TPeriod& period : ViewPeriods(Periods[static_cast<std::size_t>(i)], ViewTag))
+        for (const TPeriod& period : ViewPeriods(State.Periods[static_cast<std::size_t>(i)], State.ViewTag))
             DrawPeriod(canvas, row, period);
 
         // The shown time, dotted, over the bars.
@@ -117,12 +162,12 @@ void TFormChronovital::PanelPeriodPaint(QPainter& painter) {
 
         canvas.Brush.Color = clBtnFace;
         canvas.Pen.Color = clGray;
-        canvas.RoundRect(200, y0, Width - 200, y0 + RowTextHeight - 2, 12, 12);
+        canvas.RoundRect(200, y0, Width - 200, y0 + nameBoxHeight - 2, 12, 12);
 
         canvas.Font.SetSize(10);
         canvas.Font.Color = clBlack;
         canvas.SetBkMode(TBkMode::Transparent);
-        const QString T = QString::fromStdString(meridian.Hint);
+        const std::string& T = meridian.Hint;
         canvas.TextOut((Width - canvas.TextWidth(T)) / 2, y0 - 1, T);
 
         canvas.Pen.Color = clGray;

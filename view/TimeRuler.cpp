@@ -1,36 +1,70 @@
-// The time ruler above the periods panel: hour marks on its lower edge with their labels, the
-// sentence about lucky points along its top, and the slider that sets the time of day.
-//
-// The ruler is as much wider than the periods panel as the slider is wide and starts half a
-// slider further left, so a minute's x here is its x on the periods panel plus HalfSlider, and the
-// slider's centre stands over the shown-time line.
+#include "view/TimeRuler.h"
 
-#include "app/FormChronovital.h"
-#include "app/PaintBox.h"
-#include "view/Canvas.h"
+#include "canvas/qt/QtCanvas.h"
+#include "model/ShownState.h"
+#include "settings/SettingsStore.h"
+#include "view/ImageList.h"
+#include "view/Layout.h"
 #include "view/Round.h"
 #include "view/SpeedButton.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
+#include <string>
 
 namespace cv {
 
 namespace {
 
 constexpr int HoursPerDay = 24;
+constexpr int DesignHeight = 30;
+// The slider hangs at the bottom of the ruler, its arrow low in the button, pointing at the marks.
+constexpr int SliderTop = 10;
+constexpr int SliderGlyphMargin = 3;
 
-QString HourLabel(int hour) {
-    return (hour < 10 ? QStringLiteral("0") : QString()) + QString::number(hour) + QStringLiteral(":00");
-}
+QPoint Position(const QMouseEvent& event) { return event.position().toPoint(); }
 
 } // namespace
 
-void TFormChronovital::PanelTimePaint(QPainter& painter) {
-    TCanvas canvas(painter);
-    const int W = PanelTime->width();
-    const int H = PanelTime->height();
+TTimeRuler::TTimeRuler(const TShownState& state, const TSettingsStore& settings, const TImageList& images,
+                       QWidget* parent)
+    : QWidget(parent), State(state), Settings(settings) {
+    setObjectName(QStringLiteral("PanelTime"));
+    resize(TimePanelWidth, DesignHeight);
+
+    SpeedButtonTime = new TSpeedButton(this);
+    SpeedButtonTime->setObjectName(QStringLiteral("SpeedButtonTime"));
+    SpeedButtonTime->setGeometry(0, SliderTop, SliderWidth, SliderWidth);
+    SpeedButtonTime->setAutoRaise(true);
+    SpeedButtonTime->setFocusPolicy(Qt::NoFocus);
+    SpeedButtonTime->SetGlyph(images.Icon(imgTimeSlider), SliderGlyphMargin);
+    SpeedButtonTime->SetOnMouseDown([this](const QMouseEvent& event) {
+        SpeedButtonTimeMouseDown(event.button(), Position(event).x(), Position(event).y());
+    });
+    SpeedButtonTime->SetOnMouseMove(
+        [this](const QMouseEvent& event) { SpeedButtonTimeMouseMove(Position(event).x(), Position(event).y()); });
+    SpeedButtonTime->SetOnMouseUp([this](const QMouseEvent& event) { SpeedButtonTimeMouseUp(event.button()); });
+}
+
+void TTimeRuler::FollowShownMinute() {
+    if (State.Dragging)
+        return;
+    const int minute = MinuteOfTheDay(State.CurrentDate);
+    const auto left = static_cast<int>(std::trunc(static_cast<long double>(minute) * MinuteScale));
+    SpeedButtonTime->move(left, SpeedButtonTime->y());
+}
+
+void TTimeRuler::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    TQtCanvas canvas(painter);
+    PanelTimePaint(canvas);
+}
+
+void TTimeRuler::PanelTimePaint(TCanvas& canvas) const {
+    const int W = width();
+    const int H = height();
 
     // The panel's own colour, which the spacers beside the periods panel share.
     canvas.Brush.Color = cl3DLight;
@@ -48,46 +82,40 @@ void TFormChronovital::PanelTimePaint(QPainter& painter) {
         const int X = k * s + HalfSlider;
         // Centred on the lower edge: only its upper half shows.
         canvas.Ellipse(X - r, H - r, X + r, H + r);
-        const QString text = HourLabel(k);
+        const std::string text = MinuteText(k * 60);
         canvas.TextOut(X - canvas.TextWidth(text) / 2, Round(H / 1.8L), text);
     }
 
     canvas.Font.SetSize(9);
     canvas.SetBkMode(TBkMode::Transparent);
-    const QString text =
-        English()
-            ? QStringLiteral("The Lucky Points arise, when the life Time moments allow You to move ahead, "
-                             "excluding Your stagnation being!")
-            : QStringLiteral(
-                  "Точки Удачи- это момент Времени, который позволит Вам продвинуться вперёд, а не "
-                  "стоять на месте!");
+    const std::string text =
+        Settings.English()
+            ? "The Lucky Points arise, when the life Time moments allow You to move ahead, excluding Your "
+              "stagnation being!"
+            : "Точки Удачи- это момент Времени, который позволит Вам продвинуться вперёд, а не стоять на месте!";
     canvas.TextOut((W - canvas.TextWidth(text)) / 2, 0, text);
 }
 
-void TFormChronovital::SpeedButtonTimeMouseDown(Qt::MouseButton button, int x, int y) {
-    Dragging = button == Qt::LeftButton;
+void TTimeRuler::SpeedButtonTimeMouseDown(Qt::MouseButton button, int x, int /*y*/) {
     DragX = x;
-    DragY = y;
+    emit DraggingChanged(button == Qt::LeftButton);
 }
 
-void TFormChronovital::SpeedButtonTimeMouseMove(int x, int /*y*/) {
+void TTimeRuler::SpeedButtonTimeMouseMove(int x, int /*y*/) {
     // Touching the slider at all means the user wants to look at a time of their own.
-    Running = false;
-    UpdateStartStop();
-    if (!Dragging)
+    emit SliderTouched();
+    if (!State.Dragging)
         return;
     // The slider stays within Left 1 .. 719: at 720 the minute would be 1440, past the end of the day.
     const int newLeft = SpeedButtonTime->x() + x - DragX;
-    if (newLeft >= 1 && newLeft < PanelTime->width() - 2 * HalfSlider)
+    if (newLeft >= 1 && newLeft < width() - 2 * HalfSlider)
         SpeedButtonTime->move(newLeft, SpeedButtonTime->y());
-    const auto t = static_cast<int>(std::trunc(SpeedButtonTime->x() * (1.0L / MinuteScale)));
-    CurrentDate =
-        EncodeDateTime(YearOf(CurrentDate), MonthOf(CurrentDate), DayOf(CurrentDate), t / 60, t % 60, 0, 0);
-    Recalculate();
+    const auto minute = static_cast<int>(std::trunc(SpeedButtonTime->x() * (1.0L / MinuteScale)));
+    emit TimeOfDayChosen(minute);
 }
 
-void TFormChronovital::SpeedButtonTimeMouseUp(Qt::MouseButton /*button*/) {
-    Dragging = false;
+void TTimeRuler::SpeedButtonTimeMouseUp(Qt::MouseButton /*button*/) {
+    emit DraggingChanged(false);
 }
 
 } // namespace cv

@@ -1,8 +1,10 @@
-// The settings dialog: its layout, the limits of its values, the change emissions that make every
-// change act at once, Escape, the colour buttons and the language switch.
+// The settings dialog: its layout, the store's values in its controls, every edit written to the
+// store at once, Escape, the colour buttons and the language switch.
 
 #include "settings/ColorButton.h"
 #include "settings/FormSettings.h"
+#include "settings/InterfaceLanguage.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,7 +24,9 @@
 using namespace cv;
 
 using FormAction = std::function<void(TFormSettings&)>;
+using StoreRead = std::function<QVariant(const TSettingsStore&)>;
 Q_DECLARE_METATYPE(FormAction)
+Q_DECLARE_METATYPE(StoreRead)
 
 namespace {
 
@@ -35,23 +39,47 @@ T* Child(const QWidget& form, const char* name) {
     return form.findChild<T*>(QLatin1String(name));
 }
 
+// What the birth picker shows for a value: the picker works in UTC.
+QDateTime Shown(TDateTime t) {
+    const DateTimeParts p = DecodeDateTime(t);
+    return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.millisecond), Qt::UTC);
+}
+
+// Every one of the eleven away from its first value.
+void ChangeAll(TSettingsStore& store) {
+    store.SetMinimize(false);
+    store.SetTips(false);
+    store.SetPeriod(45);
+    store.SetColors(false);
+    store.SetTimes(false);
+    store.SetEnglish(false);
+    store.SetGood(0x123456);
+    store.SetSoso(0xF0FBFF);
+    store.SetBad(0xA4A0A0);
+    store.SetNames(QStringLiteral("Anna"));
+    store.SetBirth(EncodeDateTime(1985, 3, 31, 2, 30));
+}
+
 } // namespace
 
 class TestFormSettings : public QObject {
     Q_OBJECT
 
 private slots:
-    void designValues();
+    void firstView();
+    void showsStore_data();
+    void showsStore();
     void layout_data();
     void layout();
-    void periodClamped_data();
-    void periodClamped();
+    void periodShown_data();
+    void periodShown();
     void namesAtMostThirtyCharacters();
-    void birthClamped_data();
-    void birthClamped();
-    void changeSignals_data();
-    void changeSignals();
+    void birthShown_data();
+    void birthShown();
+    void editsWriteStore_data();
+    void editsWriteStore();
     void userChangesSignal();
+    void typingKeepsCursor();
     void escapeCloses_data();
     void escapeCloses();
     void colorButtonOpensColorDialog_data();
@@ -59,27 +87,57 @@ private slots:
     void languageSwitch();
 };
 
-void TestFormSettings::designValues() {
-    const TFormSettings form;
-    QCOMPARE(form.Minimize(), true);
-    QCOMPARE(form.Tips(), true);
-    QCOMPARE(form.Period(), 15);
-    QCOMPARE(form.Colors(), true);
-    QCOMPARE(form.Times(), true);
-    QCOMPARE(form.English(), true);
-    QCOMPARE(form.Good(), Green);
-    QCOMPARE(form.Soso(), Yellow);
-    QCOMPARE(form.Bad(), Red);
-    QCOMPARE(form.Names(), QString());
-    QCOMPARE(form.Birth(), EncodeDateTime(2020, 2, 5, 14, 39));
+void TestFormSettings::firstView() {
+    TSettingsStore store;
+    const TFormSettings form(store);
+    for (const char* name : {"CheckBoxMinimize", "CheckBoxTips", "CheckBoxColors", "CheckBoxTimes", "CheckBoxEnglish"})
+        QVERIFY2(Child<QCheckBox>(form, name)->isChecked(), name);
+    QCOMPARE(Child<QSpinBox>(form, "SpinEditPeriod")->value(), 15);
+    QCOMPARE(Child<TColorButton>(form, "ColorButtonGood")->ButtonColor(), Green);
+    QCOMPARE(Child<TColorButton>(form, "ColorButtonSoso")->ButtonColor(), Yellow);
+    QCOMPARE(Child<TColorButton>(form, "ColorButtonBad")->ButtonColor(), Red);
+    QCOMPARE(Child<QLineEdit>(form, "EditNames")->text(), QString());
+    const auto* picker = Child<QDateTimeEdit>(form, "DateTimePickerBirth");
+    QCOMPARE(picker->dateTime(), QDateTime(QDate(2020, 2, 5), QTime(14, 39), Qt::UTC));
     QCOMPARE(form.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(form.size(), QSize(220, 390));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.font().pixelSize(), 13);
     QVERIFY(form.isModal());
-    const auto* picker = Child<QDateTimeEdit>(form, "DateTimePickerBirth");
     QVERIFY(picker->calendarPopup());
     QCOMPARE(picker->displayFormat(), QStringLiteral("d MMMM yyyy HH:mm"));
+}
+
+void TestFormSettings::showsStore_data() {
+    QTest::addColumn<bool>("changedLater");
+    QTest::newRow("changed before the dialog") << false;
+    QTest::newRow("changed while it is open") << true;
+}
+
+// Showing a value never writes it back: the store hears of each change once, from the test.
+void TestFormSettings::showsStore() {
+    QFETCH(bool, changedLater);
+    TSettingsStore store;
+    if (!changedLater)
+        ChangeAll(store);
+    QSignalSpy changed(&store, &TSettingsStore::Changed);
+    TFormSettings form(store);
+    form.show();
+    if (changedLater)
+        ChangeAll(store);
+
+    QCOMPARE(changed.count(), changedLater ? 11 : 0);
+    for (const char* name : {"CheckBoxMinimize", "CheckBoxTips", "CheckBoxColors", "CheckBoxTimes", "CheckBoxEnglish"})
+        QVERIFY2(!Child<QCheckBox>(form, name)->isChecked(), name);
+    QCOMPARE(Child<QSpinBox>(form, "SpinEditPeriod")->value(), 45);
+    QCOMPARE(Child<TColorButton>(form, "ColorButtonGood")->ButtonColor(), TColor{0x123456});
+    QCOMPARE(Child<TColorButton>(form, "ColorButtonSoso")->ButtonColor(), TColor{0xF0FBFF});
+    QCOMPARE(Child<TColorButton>(form, "ColorButtonBad")->ButtonColor(), TColor{0xA4A0A0});
+    QCOMPARE(Child<QLineEdit>(form, "EditNames")->text(), QStringLiteral("Anna"));
+    QCOMPARE(Child<QDateTimeEdit>(form, "DateTimePickerBirth")->dateTime(),
+             QDateTime(QDate(1985, 3, 31), QTime(2, 30), Qt::UTC));
+    QCOMPARE(store.Names(), QStringLiteral("Anna"));
+    QCOMPARE(store.Period(), 45);
 }
 
 void TestFormSettings::layout_data() {
@@ -117,7 +175,8 @@ void TestFormSettings::layout() {
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
 
-    const TFormSettings form;
+    TSettingsStore store;
+    const TFormSettings form(store);
     const auto* widget = form.findChild<QWidget*>(name);
     QVERIFY(widget);
     if (group.isEmpty()) {
@@ -146,7 +205,7 @@ void TestFormSettings::layout() {
     }
 }
 
-void TestFormSettings::periodClamped_data() {
+void TestFormSettings::periodShown_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("expected");
     QTest::newRow("below") << 14 << 15;
@@ -157,32 +216,36 @@ void TestFormSettings::periodClamped_data() {
     QTest::newRow("above") << 61 << 60;
 }
 
-void TestFormSettings::periodClamped() {
+void TestFormSettings::periodShown() {
     QFETCH(int, value);
     QFETCH(int, expected);
-    TFormSettings form;
-    form.SetPeriod(value);
-    QCOMPARE(form.Period(), expected);
+    TSettingsStore store;
+    TFormSettings form(store);
+    store.SetPeriod(value);
     const auto* spin = Child<QSpinBox>(form, "SpinEditPeriod");
+    QCOMPARE(spin->value(), expected);
+    QCOMPARE(store.Period(), expected);
     QCOMPARE(spin->minimum(), 15);
     QCOMPARE(spin->maximum(), 60);
 }
 
 void TestFormSettings::namesAtMostThirtyCharacters() {
-    TFormSettings form;
+    TSettingsStore store;
+    TFormSettings form(store);
     const QString forty = QStringLiteral("Александра Сергеевна Петрова-Водкина Jr.");
     QCOMPARE(forty.size(), 40);
-    form.SetNames(forty);
-    QCOMPARE(form.Names(), forty.left(30));
-
+    store.SetNames(forty);
     auto* edit = Child<QLineEdit>(form, "EditNames");
+    QCOMPARE(edit->text(), forty.left(30));
+
     QCOMPARE(edit->maxLength(), 30);
     edit->clear();
+    QCOMPARE(store.Names(), QString());
     QTest::keyClicks(edit, QString(35, QLatin1Char('x')));
-    QCOMPARE(form.Names(), QString(30, QLatin1Char('x')));
+    QCOMPARE(store.Names(), QString(30, QLatin1Char('x')));
 }
 
-void TestFormSettings::birthClamped_data() {
+void TestFormSettings::birthShown_data() {
     QTest::addColumn<TDateTime>("birth");
     QTest::addColumn<TDateTime>("expected");
     const TDateTime first = EncodeDateTime(1752, 10, 1);
@@ -196,87 +259,114 @@ void TestFormSettings::birthClamped_data() {
     QTest::newRow("after the range") << last + 0.25 << last;
 }
 
-void TestFormSettings::birthClamped() {
+void TestFormSettings::birthShown() {
     QFETCH(TDateTime, birth);
     QFETCH(TDateTime, expected);
-    TFormSettings form;
-    form.SetBirth(birth);
-    QCOMPARE(form.Birth(), expected);
-    QCOMPARE(TFormSettings::MinBirth(), EncodeDateTime(1752, 10, 1));
-    QCOMPARE(TFormSettings::MaxBirth(), EncodeDateTime(9999, 12, 31, 23, 59));
+    TSettingsStore store;
+    TFormSettings form(store);
+    store.SetBirth(birth);
+    const auto* picker = Child<QDateTimeEdit>(form, "DateTimePickerBirth");
+    QCOMPARE(picker->dateTime(), Shown(expected));
+    QCOMPARE(store.Birth(), expected);
+    QCOMPARE(picker->minimumDateTime(), Shown(TSettingsStore::MinBirth()));
+    QCOMPARE(picker->maximumDateTime(), Shown(TSettingsStore::MaxBirth()));
 }
 
-void TestFormSettings::changeSignals_data() {
-    QTest::addColumn<FormAction>("action");
-    QTest::addColumn<int>("appearance");
-    QTest::addColumn<QVariantList>("english");
-    QTest::addColumn<QVariantList>("names");
+void TestFormSettings::editsWriteStore_data() {
+    QTest::addColumn<FormAction>("edit");
+    QTest::addColumn<StoreRead>("read");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<int>("changes");
 
-    const QVariantList none;
-    QTest::newRow("Colors cleared") << FormAction([](TFormSettings& f) { f.SetColors(false); }) << 1 << none << none;
-    QTest::newRow("Colors equal") << FormAction([](TFormSettings& f) { f.SetColors(true); }) << 0 << none << none;
-    QTest::newRow("Times cleared") << FormAction([](TFormSettings& f) { f.SetTimes(false); }) << 1 << none << none;
-    QTest::newRow("Times equal") << FormAction([](TFormSettings& f) { f.SetTimes(true); }) << 0 << none << none;
-    QTest::newRow("Good changed") << FormAction([](TFormSettings& f) { f.SetGood(0x123456); }) << 1 << none << none;
-    QTest::newRow("Good equal") << FormAction([](TFormSettings& f) { f.SetGood(Green); }) << 0 << none << none;
-    QTest::newRow("Soso changed") << FormAction([](TFormSettings& f) { f.SetSoso(Red); }) << 1 << none << none;
-    QTest::newRow("Bad changed") << FormAction([](TFormSettings& f) { f.SetBad(Green); }) << 1 << none << none;
-    QTest::newRow("Bad equal") << FormAction([](TFormSettings& f) { f.SetBad(Red); }) << 0 << none << none;
-    QTest::newRow("Names changed") << FormAction([](TFormSettings& f) { f.SetNames(QStringLiteral("Anna")); }) << 0
-                                   << none << QVariantList{QStringLiteral("Anna")};
-    QTest::newRow("Names equal") << FormAction([](TFormSettings& f) { f.SetNames(QString()); }) << 0 << none << none;
-    QTest::newRow("English cleared") << FormAction([](TFormSettings& f) { f.SetEnglish(false); }) << 0
-                                     << QVariantList{false} << none;
-    QTest::newRow("English equal") << FormAction([](TFormSettings& f) { f.SetEnglish(true); }) << 0 << none << none;
-    QTest::newRow("English back") << FormAction([](TFormSettings& f) {
-        f.SetEnglish(false);
-        f.SetEnglish(true);
-    }) << 0 << QVariantList{false, true} << none;
-    QTest::newRow("values without a handler") << FormAction([](TFormSettings& f) {
-        f.SetMinimize(false);
-        f.SetTips(false);
-        f.SetPeriod(40);
-        f.SetBirth(EncodeDateTime(1990, 1, 1));
-    }) << 0 << none << none;
+    auto click = [](const char* name) {
+        return FormAction([name](TFormSettings& f) { QTest::mouseClick(Child<QCheckBox>(f, name), Qt::LeftButton); });
+    };
+    auto choose = [](const char* name, TColor color) {
+        return FormAction([name, color](TFormSettings& f) { Child<TColorButton>(f, name)->SetButtonColor(color); });
+    };
+    QTest::newRow("Minimize") << click("CheckBoxMinimize") << StoreRead([](auto& s) { return QVariant(s.Minimize()); })
+                              << QVariant(false) << 1;
+    QTest::newRow("Tips") << click("CheckBoxTips") << StoreRead([](auto& s) { return QVariant(s.Tips()); })
+                          << QVariant(false) << 1;
+    QTest::newRow("Colors") << click("CheckBoxColors") << StoreRead([](auto& s) { return QVariant(s.Colors()); })
+                            << QVariant(false) << 1;
+    QTest::newRow("Times") << click("CheckBoxTimes") << StoreRead([](auto& s) { return QVariant(s.Times()); })
+                           << QVariant(false) << 1;
+    QTest::newRow("English") << click("CheckBoxEnglish") << StoreRead([](auto& s) { return QVariant(s.English()); })
+                             << QVariant(false) << 1;
+    QTest::newRow("Period stepped") << FormAction([](TFormSettings& f) {
+        QTest::keyClick(Child<QSpinBox>(f, "SpinEditPeriod"), Qt::Key_Up);
+    }) << StoreRead([](auto& s) { return QVariant(s.Period()); }) << QVariant(16) << 1;
+    // "4" alone is below the range and goes nowhere; "45" is the one change.
+    QTest::newRow("Period typed") << FormAction([](TFormSettings& f) {
+        auto* spin = Child<QSpinBox>(f, "SpinEditPeriod");
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("45"));
+    }) << StoreRead([](auto& s) { return QVariant(s.Period()); }) << QVariant(45) << 1;
+    QTest::newRow("Good") << choose("ColorButtonGood", 0x123456)
+                          << StoreRead([](auto& s) { return QVariant::fromValue(s.Good()); })
+                          << QVariant::fromValue(TColor{0x123456}) << 1;
+    QTest::newRow("Soso") << choose("ColorButtonSoso", Red)
+                          << StoreRead([](auto& s) { return QVariant::fromValue(s.Soso()); })
+                          << QVariant::fromValue(Red) << 1;
+    QTest::newRow("Bad") << choose("ColorButtonBad", Green)
+                         << StoreRead([](auto& s) { return QVariant::fromValue(s.Bad()); })
+                         << QVariant::fromValue(Green) << 1;
+    QTest::newRow("Names, one key at a time") << FormAction([](TFormSettings& f) {
+        QTest::keyClicks(Child<QLineEdit>(f, "EditNames"), QStringLiteral("Jo"));
+    }) << StoreRead([](auto& s) { return QVariant(s.Names()); }) << QVariant(QStringLiteral("Jo")) << 2;
+    QTest::newRow("Birth, day stepped") << FormAction([](TFormSettings& f) {
+        auto* picker = Child<QDateTimeEdit>(f, "DateTimePickerBirth");
+        picker->setCurrentSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(picker, Qt::Key_Up);
+    }) << StoreRead([](auto& s) { return QVariant(s.Birth()); })
+                                        << QVariant(EncodeDateTime(2020, 2, 6, 14, 39)) << 1;
 }
 
-void TestFormSettings::changeSignals() {
-    QFETCH(FormAction, action);
-    QFETCH(int, appearance);
-    QFETCH(QVariantList, english);
-    QFETCH(QVariantList, names);
-
-    TFormSettings form;
-    QSignalSpy appearanceSpy(&form, &TFormSettings::AppearanceChanged);
-    QSignalSpy englishSpy(&form, &TFormSettings::EnglishChanged);
-    QSignalSpy namesSpy(&form, &TFormSettings::NamesChanged);
-    action(form);
-
-    QCOMPARE(appearanceSpy.count(), appearance);
-    QVariantList englishArgs;
-    for (const QList<QVariant>& call : englishSpy)
-        englishArgs << call.at(0);
-    QCOMPARE(englishArgs, english);
-    QVariantList namesArgs;
-    for (const QList<QVariant>& call : namesSpy)
-        namesArgs << call.at(0);
-    QCOMPARE(namesArgs, names);
+void TestFormSettings::editsWriteStore() {
+    QFETCH(FormAction, edit);
+    QFETCH(StoreRead, read);
+    QFETCH(QVariant, expected);
+    QFETCH(int, changes);
+    TSettingsStore store;
+    TFormSettings form(store);
+    form.show();
+    QSignalSpy changed(&store, &TSettingsStore::Changed);
+    edit(form);
+    QCOMPARE(read(store), expected);
+    QCOMPARE(changed.count(), changes);
 }
 
 void TestFormSettings::userChangesSignal() {
-    TFormSettings form;
-    QSignalSpy appearanceSpy(&form, &TFormSettings::AppearanceChanged);
-    QSignalSpy namesSpy(&form, &TFormSettings::NamesChanged);
+    TSettingsStore store;
+    TFormSettings form(store);
+    QSignalSpy appearanceSpy(&store, &TSettingsStore::AppearanceChanged);
+    QSignalSpy namesSpy(&store, &TSettingsStore::NamesChanged);
 
     QTest::mouseClick(Child<QCheckBox>(form, "CheckBoxColors"), Qt::LeftButton);
-    QCOMPARE(form.Colors(), false);
+    QCOMPARE(store.Colors(), false);
     QCOMPARE(appearanceSpy.count(), 1);
     QTest::mouseClick(Child<QCheckBox>(form, "CheckBoxTimes"), Qt::LeftButton);
+    QCOMPARE(store.Times(), false);
     QCOMPARE(appearanceSpy.count(), 2);
 
     QTest::keyClicks(Child<QLineEdit>(form, "EditNames"), QStringLiteral("Jo"));
     QCOMPARE(namesSpy.count(), 2);
     QCOMPARE(namesSpy.last().at(0).toString(), QStringLiteral("Jo"));
+}
+
+// The store's answer to a keystroke comes back to the dialog; it must not move the text cursor.
+void TestFormSettings::typingKeepsCursor() {
+    TSettingsStore store;
+    store.SetNames(QStringLiteral("Anna"));
+    TFormSettings form(store);
+    form.show();
+    auto* edit = Child<QLineEdit>(form, "EditNames");
+    edit->setCursorPosition(2);
+    QTest::keyClicks(edit, QStringLiteral("xy"));
+    QCOMPARE(store.Names(), QStringLiteral("Anxyna"));
+    QCOMPARE(edit->text(), QStringLiteral("Anxyna"));
+    QCOMPARE(edit->cursorPosition(), 4);
 }
 
 void TestFormSettings::escapeCloses_data() {
@@ -289,10 +379,12 @@ void TestFormSettings::escapeCloses_data() {
     QTest::newRow("ColorButtonGood") << "ColorButtonGood";
 }
 
+// There is no Cancel: closing keeps what was edited.
 void TestFormSettings::escapeCloses() {
     QFETCH(QString, focus);
-    TFormSettings form;
-    form.SetNames(QStringLiteral("kept"));
+    TSettingsStore store;
+    TFormSettings form(store);
+    store.SetNames(QStringLiteral("kept"));
     form.open();
     QVERIFY(form.isVisible());
     QWidget* target = focus.isEmpty() ? &form : form.findChild<QWidget*>(focus);
@@ -302,7 +394,8 @@ void TestFormSettings::escapeCloses() {
     QVERIFY(form.isVisible());
     QTest::keyClick(target, Qt::Key_Escape);
     QVERIFY(!form.isVisible());
-    QCOMPARE(form.Names(), QStringLiteral("kept"));
+    QCOMPARE(store.Names(), QStringLiteral("kept"));
+    QCOMPARE(Child<QLineEdit>(form, "EditNames")->text(), QStringLiteral("kept"));
 }
 
 void TestFormSettings::colorButtonOpensColorDialog_data() {
@@ -343,32 +436,27 @@ void TestFormSettings::colorButtonOpensColorDialog() {
 
 void TestFormSettings::languageSwitch() {
     QVERIFY(QFile::exists(QStringLiteral(":/i18n/chronovital_ru.qm")));
-    TFormSettings form;
+    TSettingsStore store;
+    const TInterfaceLanguage language(store);
+    TFormSettings form(store);
     form.show();
     const auto* group = Child<QGroupBox>(form, "GroupBox2");
     const auto* label = Child<QLabel>(form, "Label2");
     const auto* english = Child<QCheckBox>(form, "CheckBoxEnglish");
 
     QTest::mouseClick(Child<QCheckBox>(form, "CheckBoxEnglish"), Qt::LeftButton);
-    QCOMPARE(form.English(), false);
+    QCOMPARE(store.English(), false);
     QTRY_COMPARE(form.windowTitle(), QStringLiteral("Настройки"));
     QCOMPARE(group->title(), QStringLiteral("Пользователь"));
     QCOMPARE(label->text(), QStringLiteral("День и время рождения:"));
     QCOMPARE(english->text(), QStringLiteral("English"));
     QCOMPARE(QCoreApplication::translate("cv::TFormSettings", "Settings"), QStringLiteral("Настройки"));
 
-    form.SetEnglish(true);
+    store.SetEnglish(true);
+    QVERIFY(english->isChecked());
     QTRY_COMPARE(form.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(group->title(), QStringLiteral("User"));
     QCOMPARE(label->text(), QStringLiteral("Day and time of birth:"));
-
-    // A dialog that goes away in Russian takes its translator with it.
-    {
-        TFormSettings russian;
-        russian.SetEnglish(false);
-        QCOMPARE(QCoreApplication::translate("cv::TFormSettings", "Program"), QStringLiteral("Программа"));
-    }
-    QCOMPARE(QCoreApplication::translate("cv::TFormSettings", "Program"), QStringLiteral("Program"));
 }
 
 QTEST_MAIN(TestFormSettings)

@@ -1,14 +1,17 @@
-// The keys of the settings file with their defaults and encodings, where the file lives, and a
-// save that never leaves half a file.
+// The keys of the settings file with their defaults and encodings, the way its values reach the
+// store and come back, where the file lives, and a save that never leaves half a file.
 
 #include "settings/ColorNames.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 using namespace cv;
 
@@ -66,6 +69,8 @@ TSettingsValues SampleValues() {
 
 } // namespace
 
+Q_DECLARE_METATYPE(cv::TSettingsValues)
+
 class TestSettingsFile : public QObject {
     Q_OBJECT
 
@@ -85,6 +90,9 @@ private slots:
     void birthRead_data();
     void birthRead();
     void everyKeyWrittenOnceInOrder();
+    void storeRoundTrip_data();
+    void storeRoundTrip();
+    void appliedInFileOrder();
     void valuesRoundTrip_data();
     void valuesRoundTrip();
     void keepOnScreen_data();
@@ -282,6 +290,88 @@ void TestSettingsFile::everyKeyWrittenOnceInOrder() {
     QCOMPARE(ini.Keys(u"Cardioids"), QStringList({"Left", "Top"}));
     QCOMPARE(ini.ReadString(u"Chronovital", u"Tips", {}), QStringLiteral("0"));
     QCOMPARE(ini.ReadString(u"Chronovital", u"Hint", {}), QStringLiteral("1"));
+}
+
+void TestSettingsFile::storeRoundTrip_data() {
+    QTest::addColumn<TSettingsValues>("applied");
+    QTest::addColumn<TSettingsValues>("collected");
+
+    const TSettingsValues sample = SampleValues();
+    QTest::newRow("every value") << sample << sample;
+
+    TSettingsValues outside = sample;
+    outside.Period = 99;
+    outside.Names = QString(40, QLatin1Char('n'));
+    outside.Birth = EncodeDateTime(1600, 1, 1);
+    TSettingsValues clamped = outside;
+    clamped.Period = 60;
+    clamped.Names = QString(30, QLatin1Char('n'));
+    clamped.Birth = EncodeDateTime(1752, 10, 1);
+    QTest::newRow("out of range") << outside << clamped;
+
+    TSettingsValues lowPeriod = sample;
+    lowPeriod.Period = 0;
+    TSettingsValues lowest = lowPeriod;
+    lowest.Period = 15;
+    QTest::newRow("period below the range") << lowPeriod << lowest;
+}
+
+// The store holds the eleven; the window positions, Points and Hint stay as the caller had them.
+void TestSettingsFile::storeRoundTrip() {
+    QFETCH(TSettingsValues, applied);
+    QFETCH(TSettingsValues, collected);
+
+    TSettingsStore store;
+    ApplySettings(applied, store);
+    TSettingsValues values;
+    values.MainLeft = 11;
+    values.MainTop = 12;
+    values.Points = !applied.Points;
+    values.CardioidsLeft = 13;
+    values.CardioidsTop = 14;
+    values.Hint = !applied.Hint;
+    CollectSettings(store, values);
+
+    TSettingsValues expected = collected;
+    expected.MainLeft = 11;
+    expected.MainTop = 12;
+    expected.Points = !applied.Points;
+    expected.CardioidsLeft = 13;
+    expected.CardioidsTop = 14;
+    expected.Hint = !applied.Hint;
+    QCOMPARE(values.Period, expected.Period);
+    QCOMPARE(values.Names, expected.Names);
+    QCOMPARE(values.Birth, expected.Birth);
+    QVERIFY(values == expected);
+}
+
+// Listeners hear of the values one by one, in the order the file holds them.
+void TestSettingsFile::appliedInFileOrder() {
+    TSettingsValues values = SampleValues();
+    values.Times = false; // every one of the eleven away from the store's first values
+    TSettingsStore store;
+    QStringList order;
+    TSettingsValues before;
+    CollectSettings(store, before);
+    connect(&store, &TSettingsStore::Changed, this, [&] {
+        TSettingsValues now;
+        CollectSettings(store, now);
+        const std::pair<const char*, bool> differs[] = {
+            {"Minimize", now.Minimize != before.Minimize}, {"Tips", now.Tips != before.Tips},
+            {"Period", now.Period != before.Period},       {"Colors", now.Colors != before.Colors},
+            {"Times", now.Times != before.Times},          {"English", now.English != before.English},
+            {"Good", now.Good != before.Good},             {"Soso", now.Soso != before.Soso},
+            {"Bad", now.Bad != before.Bad},                {"Names", now.Names != before.Names},
+            {"Birth", now.Birth != before.Birth}};
+        for (const auto& [name, changed] : differs)
+            if (changed)
+                order << QLatin1String(name);
+        before = now;
+    });
+
+    ApplySettings(values, store);
+    QCOMPARE(order, QStringList({"Minimize", "Tips", "Period", "Colors", "Times", "English", "Good", "Soso", "Bad",
+                                 "Names", "Birth"}));
 }
 
 void TestSettingsFile::valuesRoundTrip_data() {

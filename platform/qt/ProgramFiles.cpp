@@ -1,4 +1,4 @@
-#include "app/ProgramFiles.h"
+#include "platform/qt/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,16 @@
-#include "view/Canvas.h"
+#include "canvas/qt/QtCanvas.h"
 
+#include <QByteArray>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRawFont>
 #include <QSize>
+#include <QString>
 #include <QTransform>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -29,27 +33,28 @@ class ShapeMask {
 public:
     ShapeMask() = default;
     ShapeMask(int width, int height)
-        : width_(std::max(width, 0)), height_(std::max(height, 0)),
-          cells_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Outside) {}
+        : WidthValue(std::max(width, 0)), HeightValue(std::max(height, 0)),
+          Cells(static_cast<std::size_t>(WidthValue) * static_cast<std::size_t>(HeightValue), Outside) {}
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    Cell At(int x, int y) const { return cells_[Index(x, y)]; }
-    void Set(int x, int y, Cell cell) { cells_[Index(x, y)] = cell; }
+    int Width() const { return WidthValue; }
+    int Height() const { return HeightValue; }
+    Cell At(int x, int y) const { return Cells[Index(x, y)]; }
+    void Set(int x, int y, Cell cell) { Cells[Index(x, y)] = cell; }
 
 private:
     std::size_t Index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(WidthValue) +
+               static_cast<std::size_t>(x);
     }
 
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<Cell> cells_;
+    int WidthValue = 0;
+    int HeightValue = 0;
+    std::vector<Cell> Cells;
 };
 
 struct PlacedMask {
-    QPoint origin;
-    ShapeMask mask;
+    QPoint Origin;
+    ShapeMask Mask;
 };
 
 // The box's pixels: the right and the bottom edge left out, corners in any order.
@@ -192,7 +197,7 @@ PlacedMask ShapeWithPen(const QRect& box, int cornerWidth, int cornerHeight, con
 // Hands each run of equal cells of a row to the pen or the brush painter.
 template <typename PenPainter, typename BrushPainter>
 void PaintRuns(const PlacedMask& shape, PenPainter&& paintPen, BrushPainter&& paintBrush) {
-    const ShapeMask& mask = shape.mask;
+    const ShapeMask& mask = shape.Mask;
     for (int y = 0; y < mask.Height(); ++y) {
         int x = 0;
         while (x < mask.Width()) {
@@ -200,7 +205,7 @@ void PaintRuns(const PlacedMask& shape, PenPainter&& paintPen, BrushPainter&& pa
             int end = x + 1;
             while (end < mask.Width() && mask.At(end, y) == cell)
                 ++end;
-            const QRect run(shape.origin.x() + x, shape.origin.y() + y, end - x, 1);
+            const QRect run(shape.Origin.x() + x, shape.Origin.y() + y, end - x, 1);
             if (cell == OnPen)
                 paintPen(run);
             else if (cell == Inside)
@@ -221,47 +226,72 @@ double CounterclockwiseFrom(double from, double to) {
     return turn < 0.0 ? turn + 2.0 * std::numbers::pi : turn;
 }
 
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+struct CellHeights {
+    int Ascent = 0;
+    int Descent = 0;
+};
+
+// GDI's character cell, which is not always Qt's: for a face that asks for its typographic
+// metrics (USE_TYPO_METRICS, as Wine's Tahoma does) Qt takes the typographic ascent (for that
+// Tahoma 9, 10 and 13 pixels at 11, 13 and 16 pixels high), while GDI always takes usWinAscent
+// and usWinDescent (there 11, 13 and 16), so text placed by Qt's ascent would sit 2 or 3 pixels
+// higher than on Windows. For a font asked for by its character height (a negative lfHeight),
+// as TFont is, GDI scales both by the em height over unitsPerEm and rounds each to the nearest
+// pixel on its own. That gives Tahoma the cells Windows shows, 13 pixels at 8 points and 16 at
+// 10; truncating would give 15 at 10 points, rounding up 15 at 8.
+CellHeights GdiCell(const QFont& font, int emHeight) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    constexpr int WinAscentAt = 74;
+    constexpr int WinDescentAt = 76;
+    constexpr int UnitsPerEmAt = 18;
+    if (os2.size() >= WinDescentAt + 2 && head.size() >= UnitsPerEmAt + 2) {
+        const auto field = [](const QByteArray& table, int at) {
+            return static_cast<long long>(qFromBigEndian<quint16>(table.constData() + at));
+        };
+        const long long unitsPerEm = field(head, UnitsPerEmAt);
+        if (unitsPerEm > 0) {
+            const auto scaled = [&](long long units) {
+                return static_cast<int>((units * emHeight * 2 + unitsPerEm) / (2 * unitsPerEm));
+            };
+            return {scaled(field(os2, WinAscentAt)), scaled(field(os2, WinDescentAt))};
+        }
+    }
+    // Bitmap and Type 1 faces have no OS/2 table; Qt's own metrics are the nearest there are.
+    const QFontMetrics metrics(font);
+    return {metrics.ascent(), metrics.descent()};
+}
+
 } // namespace
 
-// ---- TFont -------------------------------------------------------------------------------
+// ---- Fonts -------------------------------------------------------------------------------
 
-void TFont::SetSize(int points) {
-    SetPixelHeight(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+QFont ToQFont(const TFont& font) {
+    QFont result(QString::fromStdString(font.Name));
+    result.setPixelSize(std::max(1, font.Height));
+    result.setBold(font.Weight >= FontWeightBold);
+    result.setItalic(font.Italic);
+    return result;
 }
 
-void TFont::SetPixelHeight(int pixels) {
-    pixelHeight_ = std::max(1, pixels);
+// ---- TQtCanvas ---------------------------------------------------------------------------
+
+TQtCanvas::TQtCanvas(QPainter& painter) : Painter(painter) {
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void TFont::SetCellHeight(int pixels) {
-    // The cell is never smaller than the character, so the search starts at `pixels` and only
-    // goes down; cell heights grow with the character height.
-    SetPixelHeight(pixels);
-    while (pixelHeight_ > 1 && QFontMetrics(ToQFont()).height() > pixels)
-        --pixelHeight_;
+TQtCanvas::~TQtCanvas() {
+    Painter.restore();
 }
 
-QFont TFont::ToQFont() const {
-    QFont font(Name);
-    font.setPixelSize(pixelHeight_);
-    font.setBold(Bold);
-    font.setItalic(Italic);
-    return font;
-}
-
-// ---- TCanvas -----------------------------------------------------------------------------
-
-TCanvas::TCanvas(QPainter& painter) : painter_(painter) {
-    painter_.save();
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-}
-
-TCanvas::~TCanvas() {
-    painter_.restore();
-}
-
-QRect TCanvas::ClipRect() const {
-    const QPaintDevice* device = painter_.device();
+TRect TQtCanvas::ClipRect() const {
+    const QPaintDevice* device = Painter.device();
     if (device == nullptr)
         return {};
     // Images and pixmaps count their size in device pixels, widgets in their own.
@@ -270,25 +300,19 @@ QRect TCanvas::ClipRect() const {
         size = static_cast<const QImage*>(device)->deviceIndependentSize();
     else if (device->devType() == QInternal::Pixmap)
         size = static_cast<const QPixmap*>(device)->deviceIndependentSize();
-    QRect area = painter_.worldTransform().inverted().mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
-    if (painter_.hasClipping())
-        area &= painter_.clipBoundingRect().toAlignedRect();
-    return area;
+    QRect area = Painter.worldTransform().inverted().mapRect(QRectF(QPointF(0, 0), size)).toAlignedRect();
+    if (Painter.hasClipping())
+        area &= Painter.clipBoundingRect().toAlignedRect();
+    return FromQRect(area);
 }
 
-void TCanvas::FillRect(int x1, int y1, int x2, int y2) {
-    const QRect box = BoxRect(x1, y1, x2, y2);
+void TQtCanvas::FillRect(const TRect& rect) {
+    const QRect box = BoxRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
     if (!box.isEmpty())
         PaintBrush(box);
 }
 
-void TCanvas::FillRect(const QRect& rect) {
-    const QRect box = rect.normalized();
-    if (!box.isEmpty())
-        PaintBrush(box);
-}
-
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const QRect box = BoxRect(x1, y1, x2, y2);
     if (box.isEmpty())
         return;
@@ -312,7 +336,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     PaintPen(QRect(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom())));
 }
 
-void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int rx, int ry) {
+void TQtCanvas::RoundRect(int x1, int y1, int x2, int y2, int rx, int ry) {
     const QRect box = BoxRect(x1, y1, x2, y2);
     if (box.isEmpty())
         return;
@@ -321,7 +345,7 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int rx, int ry) {
         [this](const QRect& run) { PaintBrush(run); });
 }
 
-void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+void TQtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const QRect box = BoxRect(x1, y1, x2, y2);
     if (box.isEmpty())
         return;
@@ -330,7 +354,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
         [this](const QRect& run) { PaintBrush(run); });
 }
 
-void TCanvas::Line(int x1, int y1, int x2, int y2) {
+void TQtCanvas::DrawLine(int x1, int y1, int x2, int y2) {
     if (Pen.Style == TPenStyle::Clear)
         return;
     const int dx = x2 - x1;
@@ -352,20 +376,20 @@ void TCanvas::Line(int x1, int y1, int x2, int y2) {
     }
     // In the opaque mode the gaps of a dotted line take the background colour, which is the
     // brush colour as long as the brush is solid.
-    const bool fillGaps = bkMode_ == TBkMode::Opaque && Brush.Style == TBrushStyle::Solid;
+    const bool fillGaps = GetBkMode() == TBkMode::Opaque && Brush.Style == TBrushStyle::Solid;
     for (int k = 0; k < steps; ++k) {
         // The pixel nearest the exact line at each step of the longer axis.
         const int x = x1 + FloorDiv(2LL * k * dx + steps, 2LL * steps);
         const int y = y1 + FloorDiv(2LL * k * dy + steps, 2LL * steps);
         const QRect stamp(x - outward, y - outward, penWidth, penWidth);
         if (!dotted || (k / DotRun) % 2 == 0)
-            painter_.fillRect(stamp, ToQColor(Pen.Color));
+            Painter.fillRect(stamp, ToQColor(Pen.Color));
         else if (fillGaps)
-            painter_.fillRect(stamp, ToQColor(Brush.Color));
+            Painter.fillRect(stamp, ToQColor(Brush.Color));
     }
 }
 
-void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+void TQtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     const QRect box = BoxRect(x1, y1, x2, y2);
     if (box.isEmpty() || Pen.Style == TPenStyle::Clear)
         return;
@@ -382,89 +406,104 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     const double start = ScreenAngle(startX, startY);
     const double sweep = CounterclockwiseFrom(start, ScreenAngle(endX, endY));
 
-    ShapeMask arc(shape.mask.Width(), shape.mask.Height());
+    ShapeMask arc(shape.Mask.Width(), shape.Mask.Height());
     for (int y = 0; y < arc.Height(); ++y)
         for (int x = 0; x < arc.Width(); ++x) {
-            if (shape.mask.At(x, y) != OnPen)
+            if (shape.Mask.At(x, y) != OnPen)
                 continue;
             const double angle =
-                ScreenAngle(shape.origin.x() + x + 0.5 - centreX, shape.origin.y() + y + 0.5 - centreY);
+                ScreenAngle(shape.Origin.x() + x + 0.5 - centreX, shape.Origin.y() + y + 0.5 - centreY);
             if (sameRay || CounterclockwiseFrom(start, angle) <= sweep)
                 arc.Set(x, y, OnPen);
         }
     PaintRuns(
-        {shape.origin, std::move(arc)}, [this](const QRect& run) { PaintPen(run); },
+        {shape.Origin, std::move(arc)}, [this](const QRect& run) { PaintPen(run); },
         [this](const QRect& run) { PaintBrush(run); });
 }
 
-TColor TCanvas::Pixels(int x, int y) const {
-    const QPaintDevice* device = painter_.device();
+TColor TQtCanvas::Pixels(int x, int y) const {
+    const QPaintDevice* device = Painter.device();
     if (device == nullptr || device->devType() != QInternal::Image)
         return InvalidPixel;
     const auto* image = static_cast<const QImage*>(device);
-    const QPoint at = painter_.deviceTransform().map(QPoint(x, y));
+    const QPoint at = Painter.deviceTransform().map(QPoint(x, y));
     if (!image->valid(at))
         return InvalidPixel;
     return FromQColor(image->pixelColor(at));
 }
 
-void TCanvas::SetPixels(int x, int y, TColor color) {
-    painter_.fillRect(QRect(x, y, 1, 1), ToQColor(color));
+void TQtCanvas::SetPixels(int x, int y, TColor color) {
+    Painter.fillRect(QRect(x, y, 1, 1), ToQColor(color));
 }
 
-void TCanvas::TextOut(int x, int y, const QString& text) {
-    const QFont font = Font.ToQFont();
-    const QFontMetrics metrics(font, painter_.device());
-    if (bkMode_ == TBkMode::Opaque && Brush.Style == TBrushStyle::Solid)
-        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                          ToQColor(Brush.Color));
-    painter_.setFont(font);
-    painter_.setPen(ToQColor(Font.Color));
-    painter_.drawText(QPoint(x, y + metrics.ascent()), text);
+void TQtCanvas::TextOut(int x, int y, std::string_view text) {
+    const QString string = ToQString(text);
+    const TFontCell& cell = FontCell();
+    if (GetBkMode() == TBkMode::Opaque && Brush.Style == TBrushStyle::Solid)
+        Painter.fillRect(QRect(x, y, QFontMetrics(cell.Font, Painter.device()).horizontalAdvance(string),
+                               cell.Ascent + cell.Descent),
+                         ToQColor(Brush.Color));
+    Painter.setFont(cell.Font);
+    Painter.setPen(ToQColor(Font.Color));
+    Painter.drawText(QPoint(x, y + cell.Ascent), string);
 }
 
-int TCanvas::TextWidth(const QString& text) const {
-    return QFontMetrics(Font.ToQFont(), painter_.device()).horizontalAdvance(text);
+int TQtCanvas::TextWidth(std::string_view text) const {
+    return QFontMetrics(FontCell().Font, Painter.device()).horizontalAdvance(ToQString(text));
 }
 
-int TCanvas::TextHeight(const QString& /*text*/) const {
-    // Every text of a font has the one cell height, as on the canvases the pictures assume.
-    return QFontMetrics(Font.ToQFont(), painter_.device()).height();
+int TQtCanvas::TextHeight(std::string_view /*text*/) const {
+    const TFontCell& cell = FontCell();
+    return cell.Ascent + cell.Descent;
 }
 
-void TCanvas::Draw(int x, int y, const QPixmap& picture, bool enabled) {
+void TQtCanvas::Draw(int x, int y, const QPixmap& picture, bool enabled) {
     if (enabled) {
-        painter_.drawPixmap(QPoint(x, y), picture);
+        Painter.drawPixmap(QPoint(x, y), picture);
         return;
     }
     const QSize size = picture.deviceIndependentSize().toSize();
-    painter_.drawPixmap(QPoint(x, y),
-                        QIcon(picture).pixmap(size, picture.devicePixelRatio(), QIcon::Disabled));
+    Painter.drawPixmap(QPoint(x, y),
+                       QIcon(picture).pixmap(size, picture.devicePixelRatio(), QIcon::Disabled));
 }
 
-void TCanvas::Draw(int x, int y, const QIcon& picture, const QSize& size, bool enabled) {
+void TQtCanvas::Draw(int x, int y, const QIcon& picture, const QSize& size, bool enabled) {
     // Rendered at the device's pixel density so that scalable pictures stay sharp.
-    const qreal ratio = painter_.device() != nullptr ? painter_.device()->devicePixelRatioF() : 1.0;
+    const qreal ratio = Painter.device() != nullptr ? Painter.device()->devicePixelRatioF() : 1.0;
     const QPixmap pixmap = picture.pixmap(size, ratio, enabled ? QIcon::Normal : QIcon::Disabled);
-    painter_.drawPixmap(QRect(QPoint(x, y), size), pixmap);
+    Painter.drawPixmap(QRect(QPoint(x, y), size), pixmap);
 }
 
-void TCanvas::PaintPen(const QRect& rect) {
-    painter_.fillRect(rect, ToQColor(Pen.Color));
+const TQtCanvas::TFontCell& TQtCanvas::FontCell() const {
+    const bool same = HasCell && CellFont.Name == Font.Name && CellFont.Height == Font.Height &&
+                      CellFont.Weight == Font.Weight && CellFont.Italic == Font.Italic;
+    if (!same) {
+        CellFont = Font;
+        Cell.Font = ToQFont(Font);
+        const CellHeights heights = GdiCell(Cell.Font, Cell.Font.pixelSize());
+        Cell.Ascent = heights.Ascent;
+        Cell.Descent = heights.Descent;
+        HasCell = true;
+    }
+    return Cell;
 }
 
-void TCanvas::PaintBrush(const QRect& rect) {
+void TQtCanvas::PaintPen(const QRect& rect) {
+    Painter.fillRect(rect, ToQColor(Pen.Color));
+}
+
+void TQtCanvas::PaintBrush(const QRect& rect) {
     switch (Brush.Style) {
     case TBrushStyle::Clear:
         return;
     case TBrushStyle::Solid:
-        painter_.fillRect(rect, ToQColor(Brush.Color));
+        Painter.fillRect(rect, ToQColor(Brush.Color));
         return;
     case TBrushStyle::BDiagonal:
         // "/" lines: the pixels where x + y is 7 modulo 8.
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             for (int x = rect.left() + Mod8(7 - rect.left() - y); x <= rect.right(); x += 8)
-                painter_.fillRect(QRect(x, y, 1, 1), ToQColor(Brush.Color));
+                Painter.fillRect(QRect(x, y, 1, 1), ToQColor(Brush.Color));
         return;
     }
 }

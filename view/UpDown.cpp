@@ -1,4 +1,4 @@
-#include "app/UpDown.h"
+#include "view/UpDown.h"
 
 #include <QToolButton>
 

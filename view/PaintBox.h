@@ -1,19 +1,19 @@
 #pragma once
-// A blank widget whose picture is drawn by its owner: the window that holds the state keeps the
-// paint handler, so the widget itself stays free of any model knowledge.
+// A blank widget whose picture is drawn by a paint handler on a canvas: the frames of the header,
+// the indicators and the spacers, which differ only in what they draw.
 
 #include <QWidget>
 
 #include <functional>
 
-class QPainter;
-
 namespace cv {
+
+class TCanvas;
 
 class TPaintBox : public QWidget {
     Q_OBJECT
 public:
-    using PaintHandler = std::function<void(QPainter&)>;
+    using PaintHandler = std::function<void(TCanvas&)>;
 
     explicit TPaintBox(QWidget* parent = nullptr);
 
@@ -26,5 +26,9 @@ protected:
 private:
     PaintHandler OnPaint;
 };
+
+// The flat spacers beside the periods panel: they only blend it into the ruler's and the
+// indicators' colour.
+void BevelLeftPaint(TCanvas& canvas);
 
 } // namespace cv

@@ -1,4 +1,4 @@
-#include "platform/Help.h"
+#include "platform/qt/Help.h"
 
 #include <QDesktopServices>
 #include <QDir>

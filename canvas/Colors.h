@@ -1,6 +1,7 @@
 #pragma once
 // Named colour values in the TColor layout (red in the low byte, then green, then blue), so that
 // a paint handler can say "pen colour clGray" and the settings file can write a colour by name.
+// Plain C++, like the canvas itself, so that drawing code without Qt has them too.
 
 #include "model/ActivityModel.h"
 

@@ -1,4 +1,6 @@
-#include "app/PaintBox.h"
+#include "view/PaintBox.h"
+
+#include "canvas/qt/QtCanvas.h"
 
 #include <QPainter>
 
@@ -15,7 +17,14 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     if (!OnPaint)
         return;
     QPainter painter(this);
-    OnPaint(painter);
+    TQtCanvas canvas(painter);
+    OnPaint(canvas);
+}
+
+void BevelLeftPaint(TCanvas& canvas) {
+    canvas.Pen.Color = cl3DLight;
+    canvas.Brush.Color = cl3DLight;
+    canvas.FillRect(canvas.ClipRect());
 }
 
 } // namespace cv

@@ -25,7 +25,7 @@ signals:
 
 private:
     struct TState;
-    std::unique_ptr<TState> d;
+    std::unique_ptr<TState> State;
 };
 
 } // namespace cv::platform

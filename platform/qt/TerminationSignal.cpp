@@ -1,4 +1,4 @@
-#include "platform/TerminationSignal.h"
+#include "platform/qt/TerminationSignal.h"
 
 #include <QtGlobal>
 
@@ -46,41 +46,41 @@ struct TTerminationSignal::TState {
     bool Listening = false;
 };
 
-TTerminationSignal::TTerminationSignal(QObject* parent) : QObject(parent), d(std::make_unique<TState>()) {
+TTerminationSignal::TTerminationSignal(QObject* parent) : QObject(parent), State(std::make_unique<TState>()) {
     if (WriteEnd.load() >= 0)
         return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, d->Pipe.data()) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, State->Pipe.data()) != 0)
         return;
-    WriteEnd.store(d->Pipe[1]);
+    WriteEnd.store(State->Pipe[1]);
 
     struct sigaction action {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < WatchedSignals.size(); ++i)
-        ::sigaction(WatchedSignals[i], &action, &d->Previous[i]);
+        ::sigaction(WatchedSignals[i], &action, &State->Previous[i]);
 
-    d->Notifier = std::make_unique<QSocketNotifier>(d->Pipe[0], QSocketNotifier::Read);
-    connect(d->Notifier.get(), &QSocketNotifier::activated, this, [this] {
+    State->Notifier = std::make_unique<QSocketNotifier>(State->Pipe[0], QSocketNotifier::Read);
+    connect(State->Notifier.get(), &QSocketNotifier::activated, this, [this] {
         unsigned char byte = 0;
-        while (::read(d->Pipe[0], &byte, 1) == 1)
+        while (::read(State->Pipe[0], &byte, 1) == 1)
             emit TerminationRequested(byte);
     });
-    d->Listening = true;
+    State->Listening = true;
 }
 
 TTerminationSignal::~TTerminationSignal() {
-    if (!d->Listening)
+    if (!State->Listening)
         return;
     for (std::size_t i = 0; i < WatchedSignals.size(); ++i)
-        ::sigaction(WatchedSignals[i], &d->Previous[i], nullptr);
+        ::sigaction(WatchedSignals[i], &State->Previous[i], nullptr);
     WriteEnd.store(-1);
-    d->Notifier.reset();
-    ::close(d->Pipe[0]);
-    ::close(d->Pipe[1]);
+    State->Notifier.reset();
+    ::close(State->Pipe[0]);
+    ::close(State->Pipe[1]);
 }
 
-bool TTerminationSignal::IsListening() const { return d->Listening; }
+bool TTerminationSignal::IsListening() const { return State->Listening; }
 
 #else
 
@@ -88,7 +88,8 @@ bool TTerminationSignal::IsListening() const { return d->Listening; }
 // is listened to and the desktop's own session handling applies.
 struct TTerminationSignal::TState {};
 
-TTerminationSignal::TTerminationSignal(QObject* parent) : QObject(parent), d(std::make_unique<TState>()) {}
+TTerminationSignal::TTerminationSignal(QObject* parent)
+    : QObject(parent), State(std::make_unique<TState>()) {}
 TTerminationSignal::~TTerminationSignal() = default;
 bool TTerminationSignal::IsListening() const { return false; }
 

@@ -1,19 +1,27 @@
 // The canvas's pixel rules, checked pixel by pixel on white RGB32 images.
 
-#include "view/Canvas.h"
-#include "view/Colors.h"
+#include "canvas/Canvas.h"
+#include "canvas/Colors.h"
+#include "canvas/qt/QtCanvas.h"
+#include "platform/qt/Fonts.h"
 
+#include <QByteArray>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygon>
+#include <QRawFont>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 using namespace cv;
 
@@ -26,11 +34,11 @@ constexpr int Side = 64;
 constexpr TColor PenColor = clBlue;
 constexpr TColor BrushColor = clYellow;
 
-QImage Paint(const std::function<void(TCanvas&)>& draw, QSize size = QSize(Side, Side)) {
+QImage Paint(const std::function<void(TQtCanvas&)>& draw, QSize size = QSize(Side, Side)) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    TCanvas canvas(painter);
+    TQtCanvas canvas(painter);
     canvas.Pen.Color = PenColor;
     canvas.Brush.Color = BrushColor;
     draw(canvas);
@@ -53,11 +61,11 @@ bool OnlyPlainColors(const QImage& image) {
 }
 
 struct Extent {
-    int left = 0;
-    int top = 0;
-    int right = -1;
-    int bottom = -1;
-    int count = 0;
+    int Left = 0;
+    int Top = 0;
+    int Right = -1;
+    int Bottom = -1;
+    int Count = 0;
 };
 
 Extent ExtentWhere(const QImage& image, const std::function<bool(TColor)>& wanted) {
@@ -65,11 +73,11 @@ Extent ExtentWhere(const QImage& image, const std::function<bool(TColor)>& wante
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (wanted(At(image, x, y))) {
-                e.left = std::min(e.left, x);
-                e.right = std::max(e.right, x);
-                e.top = std::min(e.top, y);
-                e.bottom = std::max(e.bottom, y);
-                ++e.count;
+                e.Left = std::min(e.Left, x);
+                e.Right = std::max(e.Right, x);
+                e.Top = std::min(e.Top, y);
+                e.Bottom = std::max(e.Bottom, y);
+                ++e.Count;
             }
     return e;
 }
@@ -101,14 +109,47 @@ bool OutlineClosed(const QImage& image) {
     return true;
 }
 
+// The cell GDI gives a font asked for by its character height, from the font's own tables:
+// usWinAscent and usWinDescent scaled by the em height over unitsPerEm, each rounded. Fonts without
+// those tables keep Qt's metrics.
+struct CellMetrics {
+    int Ascent = 0;
+    int Descent = 0;
+};
+
+int TableField(const QByteArray& table, int at) {
+    return qFromBigEndian<quint16>(table.constData() + at);
+}
+
+CellMetrics ExpectedCell(const TFont& font) {
+    const QFont qfont = ToQFont(font);
+    const QRawFont raw = QRawFont::fromFont(qfont);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    if (os2.size() < 78 || head.size() < 20) {
+        const QFontMetrics metrics(qfont);
+        return {metrics.ascent(), metrics.descent()};
+    }
+    const double scale = double(font.Height) / TableField(head, 18);
+    return {int(std::lround(TableField(os2, 74) * scale)), int(std::lround(TableField(os2, 76) * scale))};
+}
+
+// Whether "Tahoma" is a real Tahoma, not a face Qt put in its place.
+bool HaveTahoma() {
+    return QFontDatabase::families().contains(QStringLiteral("Tahoma"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 class TestCanvas : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void colorConversions_data();
     void colorConversions();
+    void rectConversions_data();
+    void rectConversions();
     void rectangle_data();
     void rectangle();
     void fillRect_data();
@@ -120,6 +161,8 @@ private slots:
     void line_data();
     void line();
     void lineOfNoLength();
+    void lineToFollowsPenPosition_data();
+    void lineToFollowsPenPosition();
     void dottedLine_data();
     void dottedLine();
     void arc_data();
@@ -128,15 +171,23 @@ private slots:
     void textBackground();
     void textPlacement_data();
     void textPlacement();
+    void tahomaCellAsOnWindows_data();
+    void tahomaCellAsOnWindows();
     void fontSizeInPixels_data();
     void fontSizeInPixels();
     void cellHeight_data();
     void cellHeight();
+    void cellGrowsWithCharacterHeight();
     void pixels();
     void clipRect_data();
     void clipRect();
     void drawPicture();
 };
+
+void TestCanvas::initTestCase() {
+    // The pictures are drawn in Tahoma, as the program draws them.
+    platform::EnsureTahoma();
+}
 
 void TestCanvas::colorConversions_data() {
     QTest::addColumn<TColor>("color");
@@ -158,8 +209,31 @@ void TestCanvas::colorConversions() {
     QFETCH(int, blue);
     QCOMPARE(ToQColor(color), QColor(red, green, blue));
     QCOMPARE(FromQColor(QColor(red, green, blue)), color);
-    const QImage image = Paint([&](TCanvas& c) { c.SetPixels(3, 4, color); });
+    const QImage image = Paint([&](TQtCanvas& c) { c.SetPixels(3, 4, color); });
     QCOMPARE(image.pixelColor(3, 4), QColor(red, green, blue));
+}
+
+void TestCanvas::rectConversions_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<QRect>("qrect");
+    QTest::newRow("box") << 10 << 12 << 30 << 40 << QRect(10, 12, 20, 28);
+    QTest::newRow("one pixel") << -3 << 7 << -2 << 8 << QRect(-3, 7, 1, 1);
+    QTest::newRow("no width") << 5 << 5 << 5 << 9 << QRect(5, 5, 0, 4);
+}
+
+void TestCanvas::rectConversions() {
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
+    QFETCH(QRect, qrect);
+    const TRect rect{left, top, right, bottom};
+    QCOMPARE(ToQRect(rect), qrect);
+    QVERIFY(FromQRect(qrect) == rect);
+    QCOMPARE(ToQRect(rect).isEmpty(), rect.IsEmpty());
 }
 
 void TestCanvas::rectangle_data() {
@@ -184,7 +258,7 @@ void TestCanvas::rectangle() {
     QFETCH(QRect, corners);
     QFETCH(bool, clearPen);
     QFETCH(QRect, covered);
-    const QImage image = Paint([&](TCanvas& c) {
+    const QImage image = Paint([&](TQtCanvas& c) {
         if (clearPen)
             c.Pen.Style = TPenStyle::Clear;
         // QRect's right() and bottom() carry x2 and y2 here, not the last pixel.
@@ -205,21 +279,21 @@ void TestCanvas::rectangle() {
 
 void TestCanvas::fillRect_data() {
     QTest::addColumn<TBrushStyle>("style");
-    QTest::addColumn<bool>("asQRect");
+    QTest::addColumn<bool>("asTRect");
     QTest::newRow("solid") << TBrushStyle::Solid << false;
-    QTest::newRow("solid, QRect") << TBrushStyle::Solid << true;
+    QTest::newRow("solid, TRect") << TBrushStyle::Solid << true;
     QTest::newRow("backward diagonal") << TBrushStyle::BDiagonal << false;
     QTest::newRow("clear") << TBrushStyle::Clear << false;
 }
 
 void TestCanvas::fillRect() {
     QFETCH(TBrushStyle, style);
-    QFETCH(bool, asQRect);
-    const QImage image = Paint([&](TCanvas& c) {
+    QFETCH(bool, asTRect);
+    const QImage image = Paint([&](TQtCanvas& c) {
         c.Pen.Color = clRed; // the pen must not show
         c.Brush.Style = style;
-        if (asQRect)
-            c.FillRect(QRect(5, 6, 30, 20));
+        if (asTRect)
+            c.FillRect(TRect{5, 6, 35, 26});
         else
             c.FillRect(35, 26, 5, 6);
     });
@@ -260,12 +334,12 @@ void TestCanvas::ellipse() {
     QFETCH(QRect, corners);
     QFETCH(int, penWidth);
     QFETCH(QRect, penExtent);
-    const QImage image = Paint([&](TCanvas& c) {
+    const QImage image = Paint([&](TQtCanvas& c) {
         c.Pen.Width = penWidth;
         c.Ellipse(corners.left(), corners.top(), corners.right(), corners.bottom());
     });
     const Extent pen = ExtentOf(image, PenColor);
-    QCOMPARE(QRect(QPoint(pen.left, pen.top), QPoint(pen.right, pen.bottom)), penExtent);
+    QCOMPARE(QRect(QPoint(pen.Left, pen.Top), QPoint(pen.Right, pen.Bottom)), penExtent);
     QVERIFY(OnlyPlainColors(image));
     QVERIFY(Symmetric(image, penExtent.left(), penExtent.top(), penExtent.right(), penExtent.bottom()));
     QVERIFY(OutlineClosed(image));
@@ -295,7 +369,7 @@ void TestCanvas::roundRect() {
     const int y1 = corners.top();
     const int x2 = corners.right();
     const int y2 = corners.bottom();
-    const QImage image = Paint([&](TCanvas& c) { c.RoundRect(x1, y1, x2, y2, rx, ry); });
+    const QImage image = Paint([&](TQtCanvas& c) { c.RoundRect(x1, y1, x2, y2, rx, ry); });
     const int midX = (x1 + x2 - 1) / 2;
     const int midY = (y1 + y2 - 1) / 2;
 
@@ -308,7 +382,7 @@ void TestCanvas::roundRect() {
     QCOMPARE(At(image, midX, y2), clWhite);
     QCOMPARE(At(image, midX, midY), BrushColor);
     const Extent pen = ExtentOf(image, PenColor);
-    QCOMPARE(QRect(QPoint(pen.left, pen.top), QPoint(pen.right, pen.bottom)),
+    QCOMPARE(QRect(QPoint(pen.Left, pen.Top), QPoint(pen.Right, pen.Bottom)),
              QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 
     // The rounding takes at most half the corner ellipse along each edge.
@@ -344,14 +418,14 @@ void TestCanvas::line_data() {
 void TestCanvas::line() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
-    const QImage image = Paint([&](TCanvas& c) { c.Line(from.x(), from.y(), to.x(), to.y()); });
+    const QImage image = Paint([&](TQtCanvas& c) { c.Line(from.x(), from.y(), to.x(), to.y()); });
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
     const int steps = std::max(std::abs(dx), std::abs(dy));
 
     QCOMPARE(At(image, from.x(), from.y()), PenColor);
     QCOMPARE(At(image, to.x(), to.y()), clWhite);
-    QCOMPARE(ExtentOf(image, PenColor).count, steps);
+    QCOMPARE(ExtentOf(image, PenColor).Count, steps);
     QVERIFY(OnlyPlainColors(image));
     // One pixel per step of the longer axis, each within half a pixel of the exact line.
     for (int y = 0; y < Side; ++y)
@@ -369,8 +443,41 @@ void TestCanvas::line() {
 }
 
 void TestCanvas::lineOfNoLength() {
-    const QImage image = Paint([](TCanvas& c) { c.Line(20, 20, 20, 20); });
-    QCOMPARE(ExtentOf(image, PenColor).count, 0);
+    const QImage image = Paint([](TQtCanvas& c) { c.Line(20, 20, 20, 20); });
+    QCOMPARE(ExtentOf(image, PenColor).Count, 0);
+}
+
+void TestCanvas::lineToFollowsPenPosition_data() {
+    QTest::addColumn<QPolygon>("points"); // MoveTo the first, LineTo each of the others
+    QTest::newRow("one segment") << QPolygon({QPoint(5, 9), QPoint(30, 9)});
+    QTest::newRow("corner") << QPolygon({QPoint(5, 5), QPoint(25, 5), QPoint(25, 25)});
+    QTest::newRow("zigzag") << QPolygon({QPoint(40, 50), QPoint(10, 40), QPoint(30, 10), QPoint(50, 12)});
+}
+
+void TestCanvas::lineToFollowsPenPosition() {
+    QFETCH(QPolygon, points);
+    const QImage image = Paint([&](TQtCanvas& c) {
+        c.MoveTo(points.first().x(), points.first().y());
+        for (qsizetype i = 1; i < points.size(); ++i)
+            c.LineTo(points[i].x(), points[i].y());
+    });
+    // Each segment drawn as Line draws it from the previous end point.
+    const QImage asLines = Paint([&](TQtCanvas& c) {
+        for (qsizetype i = 1; i < points.size(); ++i)
+            c.Line(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+    });
+    QCOMPARE(image, asLines);
+    for (qsizetype i = 0; i + 1 < points.size(); ++i)
+        QCOMPARE(At(image, points[i].x(), points[i].y()), PenColor);
+    QCOMPARE(At(image, points.last().x(), points.last().y()), clWhite);
+
+    // Line leaves the pen at its end point too.
+    const QImage continued = Paint([&](TQtCanvas& c) {
+        c.Line(points[0].x(), points[0].y(), points[1].x(), points[1].y());
+        for (qsizetype i = 2; i < points.size(); ++i)
+            c.LineTo(points[i].x(), points[i].y());
+    });
+    QCOMPARE(continued, asLines);
 }
 
 void TestCanvas::dottedLine_data() {
@@ -388,7 +495,7 @@ void TestCanvas::dottedLine() {
     constexpr int Length = 20;
     const QPoint start(30, 30);
     const QPoint end = start + step * Length;
-    const QImage image = Paint([&](TCanvas& c) {
+    const QImage image = Paint([&](TQtCanvas& c) {
         c.Pen.Style = TPenStyle::Dot;
         c.SetBkMode(mode);
         c.Line(start.x(), start.y(), end.x(), end.y());
@@ -427,11 +534,11 @@ void TestCanvas::arc() {
     QFETCH(QPoint, end);
     QFETCH(int, penWidth);
     QFETCH(QString, quadrants);
-    const QImage image = Paint([&](TCanvas& c) {
+    const QImage image = Paint([&](TQtCanvas& c) {
         c.Pen.Width = penWidth;
         c.Arc(4, 4, 44, 44, start.x(), start.y(), end.x(), end.y());
     });
-    const QImage outline = Paint([&](TCanvas& c) {
+    const QImage outline = Paint([&](TQtCanvas& c) {
         c.Pen.Width = penWidth;
         c.Brush.Style = TBrushStyle::Clear;
         c.Ellipse(4, 4, 44, 44);
@@ -460,11 +567,11 @@ void TestCanvas::textBackground() {
     QFETCH(TBkMode, mode);
     constexpr int X = 10;
     constexpr int Y = 12;
-    const QString text = QStringLiteral("HH");
+    const std::string text = "HH";
     int width = 0;
     int height = 0;
     const QImage image = Paint(
-        [&](TCanvas& c) {
+        [&](TQtCanvas& c) {
             c.Brush.Color = clRed;
             c.Font.SetSize(10);
             c.SetBkMode(mode);
@@ -514,28 +621,77 @@ void TestCanvas::textPlacement() {
     int height = 0;
     TFont font;
     font.SetSize(points);
-    font.Bold = bold;
+    font.Weight = bold ? FontWeightBold : FontWeightNormal;
+    const std::string utf8 = text.toStdString();
     const QImage image = Paint(
-        [&](TCanvas& c) {
+        [&](TQtCanvas& c) {
             c.Font = font;
             c.SetBkMode(TBkMode::Transparent);
-            c.TextOut(X, Y, text);
-            width = c.TextWidth(text);
-            height = c.TextHeight(text);
+            c.TextOut(X, Y, utf8);
+            width = c.TextWidth(utf8);
+            height = c.TextHeight(utf8);
         },
         QSize(260, 80));
     const Extent ink = ExtentWhere(image, [](TColor c) { return c != clWhite; });
-    QVERIFY(ink.count > 0);
-    QVERIFY2(ink.left >= X && ink.top >= Y, "ink left of or above the text's corner");
-    // None of these texts goes below the baseline, which lies the font's ascent below the corner.
-    const int ascent = QFontMetrics(font.ToQFont()).ascent();
+    QVERIFY(ink.Count > 0);
+    QVERIFY2(ink.Left >= X && ink.Top >= Y, "ink left of or above the text's corner");
+    // None of these texts goes below the baseline, which lies GDI's ascent below the corner, in a
+    // cell GDI's ascent plus descent high.
+    const CellMetrics cell = ExpectedCell(font);
     const Extent darkInk = ExtentWhere(image, [](TColor c) { return ToQColor(c).lightness() < 128; });
-    QCOMPARE(darkInk.bottom, Y + ascent - 1);
-    QVERIFY2(ink.bottom < Y + height, "ink below the text's cell");
+    QCOMPARE(darkInk.Bottom, Y + cell.Ascent - 1);
+    QCOMPARE(height, cell.Ascent + cell.Descent);
+    QVERIFY2(ink.Bottom < Y + height, "ink below the text's cell");
     // The text starts at the corner, not somewhere further in.
-    QVERIFY(ink.left <= X + height / 4);
-    QVERIFY(ink.top <= Y + height / 2);
-    QVERIFY(ink.right > X + width / 2);
+    QVERIFY(ink.Left <= X + height / 4);
+    QVERIFY(ink.Top <= Y + height / 2);
+    QVERIFY(ink.Right > X + width / 2);
+}
+
+void TestCanvas::tahomaCellAsOnWindows_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("ascent"); // as Windows gives Tahoma (tmAscent, tmHeight)
+    QTest::addColumn<int>("cell");
+    QTest::newRow("8 pt") << 11 << false << 11 << 13;
+    QTest::newRow("8 pt bold") << 11 << true << 11 << 13;
+    QTest::newRow("10 pt") << 13 << false << 13 << 16;
+    QTest::newRow("12 pt") << 16 << false << 16 << 19;
+}
+
+void TestCanvas::tahomaCellAsOnWindows() {
+    if (!HaveTahoma())
+        QSKIP("no Tahoma on this system");
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(int, ascent);
+    QFETCH(int, cell);
+    TFont font;
+    font.Height = pixels;
+    font.Weight = bold ? FontWeightBold : FontWeightNormal;
+    int height = 0;
+    const QImage image = Paint(
+        [&](TQtCanvas& c) {
+            c.Font = font;
+            c.SetBkMode(TBkMode::Transparent);
+            c.TextOut(0, 0, "H");
+            height = c.TextHeight("H");
+        },
+        QSize(40, 40));
+    QCOMPARE(height, cell);
+    const CellMetrics expected = ExpectedCell(font);
+    QCOMPARE(expected.Ascent, ascent);
+    QCOMPARE(expected.Ascent + expected.Descent, cell);
+
+    // "H" stands on the baseline and is as high as the face's capitals (sCapHeight), so its ink
+    // spans the rows from ascent - capitals to ascent - 1.
+    const QByteArray os2 = QRawFont::fromFont(ToQFont(font)).fontTable("OS/2");
+    const QByteArray head = QRawFont::fromFont(ToQFont(font)).fontTable("head");
+    QVERIFY(os2.size() >= 90 && TableField(os2, 0) >= 2);
+    const int capitals = int(std::lround(double(TableField(os2, 88)) * pixels / TableField(head, 18)));
+    const Extent ink = ExtentWhere(image, [](TColor c) { return ToQColor(c).lightness() < 128; });
+    QCOMPARE(ink.Bottom, ascent - 1);
+    QCOMPARE(ink.Top, ascent - capitals);
 }
 
 void TestCanvas::fontSizeInPixels_data() {
@@ -553,17 +709,17 @@ void TestCanvas::fontSizeInPixels() {
     QFETCH(int, pixels);
     TFont font;
     font.SetSize(points);
-    QCOMPARE(font.PixelHeight(), pixels);
-    QCOMPARE(font.ToQFont().pixelSize(), pixels);
+    QCOMPARE(font.Height, pixels);
+    QCOMPARE(ToQFont(font).pixelSize(), pixels);
 
     // The same metrics on a screen of 96 and of 192 dots per inch.
-    const QString text = QStringLiteral("Точки Удачи 23:59");
+    const std::string text = "Точки Удачи 23:59";
     const auto measure = [&](int dotsPerInch) {
         QImage image(8, 8, QImage::Format_RGB32);
         image.setDotsPerMeterX(static_cast<int>(std::lround(dotsPerInch / 0.0254)));
         image.setDotsPerMeterY(static_cast<int>(std::lround(dotsPerInch / 0.0254)));
         QPainter painter(&image);
-        TCanvas canvas(painter);
+        TQtCanvas canvas(painter);
         canvas.Font.SetSize(points);
         return QSize(canvas.TextWidth(text), canvas.TextHeight(text));
     };
@@ -573,23 +729,48 @@ void TestCanvas::fontSizeInPixels() {
 }
 
 void TestCanvas::cellHeight_data() {
-    QTest::addColumn<int>("cell");
-    QTest::newRow("15") << 15;
-    QTest::newRow("20") << 20;
-    QTest::newRow("35") << 35;
-    QTest::newRow("60") << 60;
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("11") << 11 << false << false;
+    QTest::newRow("15 bold") << 15 << true << false;
+    QTest::newRow("20 italic") << 20 << false << true;
+    QTest::newRow("35") << 35 << false << false;
+    QTest::newRow("60 bold") << 60 << true << false;
 }
 
 void TestCanvas::cellHeight() {
-    QFETCH(int, cell);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
     QImage image(8, 8, QImage::Format_RGB32);
     QPainter painter(&image);
-    TCanvas canvas(painter);
-    canvas.Font.SetCellHeight(cell);
-    QVERIFY(canvas.TextHeight(QStringLiteral("Ag")) <= cell);
-    // The largest such font: one pixel more and the cell no longer fits.
-    canvas.Font.SetPixelHeight(canvas.Font.PixelHeight() + 1);
-    QVERIFY(canvas.TextHeight(QStringLiteral("Ag")) > cell);
+    TQtCanvas canvas(painter);
+    canvas.Font.Height = pixels;
+    canvas.Font.Weight = bold ? FontWeightBold : FontWeightNormal;
+    canvas.Font.Italic = italic;
+    const CellMetrics cell = ExpectedCell(canvas.Font);
+    QCOMPARE(canvas.TextHeight("Ag"), cell.Ascent + cell.Descent);
+    QVERIFY(canvas.TextHeight("Ag") >= pixels);
+    // Every text of the font has the one cell, whatever it holds.
+    QCOMPARE(canvas.TextHeight(""), canvas.TextHeight("Ag"));
+    QCOMPARE(canvas.TextHeight("Печень"), canvas.TextHeight("Ag"));
+}
+
+// Layouts that look for the largest font whose cell fits a height rely on this.
+void TestCanvas::cellGrowsWithCharacterHeight() {
+    QImage image(8, 8, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TQtCanvas canvas(painter);
+    canvas.Font.Height = 1;
+    int previous = canvas.TextHeight("Ag");
+    for (int pixels = 2; pixels <= 60; ++pixels) {
+        canvas.Font.Height = pixels;
+        const int height = canvas.TextHeight("Ag");
+        QVERIFY2(height >= previous, qPrintable(QStringLiteral("%1 pixels high").arg(pixels)));
+        previous = height;
+    }
+    QVERIFY(previous >= 60);
 }
 
 void TestCanvas::pixels() {
@@ -597,7 +778,7 @@ void TestCanvas::pixels() {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        TCanvas canvas(painter);
+        TQtCanvas canvas(painter);
         canvas.SetPixels(3, 4, clRed);
         QCOMPARE(canvas.Pixels(3, 4), clRed);
         QCOMPARE(canvas.Pixels(4, 4), clWhite);
@@ -615,7 +796,7 @@ void TestCanvas::pixels() {
     // Anything but an image cannot be read back.
     QPixmap pixmap(10, 10);
     QPainter onPixmap(&pixmap);
-    TCanvas pixmapCanvas(onPixmap);
+    TQtCanvas pixmapCanvas(onPixmap);
     pixmapCanvas.SetPixels(1, 1, clRed);
     QCOMPARE(pixmapCanvas.Pixels(1, 1), InvalidPixel);
 }
@@ -639,14 +820,14 @@ void TestCanvas::clipRect() {
     painter.translate(origin);
     if (!clip.isNull())
         painter.setClipRect(clip);
-    const TCanvas canvas(painter);
-    QCOMPARE(canvas.ClipRect(), expected);
+    const TQtCanvas canvas(painter);
+    QCOMPARE(ToQRect(canvas.ClipRect()), expected);
 }
 
 void TestCanvas::drawPicture() {
     QPixmap red(4, 4);
     red.fill(Qt::red);
-    const QImage image = Paint([&](TCanvas& c) {
+    const QImage image = Paint([&](TQtCanvas& c) {
         c.Draw(5, 6, red);
         c.Draw(20, 6, red, false);
         c.Draw(5, 20, QIcon(red), QSize(8, 8));

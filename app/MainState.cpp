@@ -1,0 +1,158 @@
+#include "app/MainState.h"
+
+#include "db/DataModuleDB.h"
+#include "db/MessageSink.h"
+#include "settings/SettingsStore.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <stdexcept>
+
+namespace cv {
+
+TMainState::TMainState(TDataModuleDB& database, const TSettingsStore& settings, TMessageSink& messages,
+                       platform::NowFunction now, QObject* parent)
+    : QObject(parent), Database(database), Settings(settings), Messages(messages), Now(std::move(now)) {
+    State.CurrentDate = Now();
+    State.Running = true;
+}
+
+const TMeridian& TMainState::GetMeridian(int i) const { return State.Meridians.at(static_cast<std::size_t>(i)); }
+
+void TMainState::LoadMeridians() {
+    try {
+        Database.ReadMeridians(State.Meridians, Settings.English());
+    } catch (const std::exception& error) {
+        Database.ReportError(QString::fromUtf8(error.what()));
+        return;
+    }
+    emit MeridiansLoaded();
+    MenuItemGoodClick(ViewGood);
+}
+
+void TMainState::Recalculate() {
+    try {
+        MakeDate();
+
+        const float dateAngle = DayAngle(State.CurrentDate);
+        const float birthAngle = DayAngle(State.BirthDate);
+        const int minute = MinuteOfTheDay(State.CurrentDate);
+
+        for (int i = 0; i < MeridianCount; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            TMeridian& meridian = State.Meridians[k];
+            meridian.Amplitude = Amplitude(i, dateAngle, birthAngle);
+            meridian.Percent = ActivityAt(i, minute, meridian.Amplitude);
+            State.Tips[k] = meridian.Title + "\r\n" + Database.GetHintText(i, meridian.Percent).toStdString();
+        }
+
+        // The tick box "Tip every (min):" turns the periodic tips on.
+        if (Settings.Tips() && MinuteOf(State.CurrentDate) % Settings.Period() == 0)
+            emit GoodPeriodsDue();
+
+        for (int i = 0; i < MeridianCount; ++i)
+            State.ShortTexts[static_cast<std::size_t>(i)] = Database.GetShortText(i, State.ViewTag).toStdString();
+        State.Periods = ComputePeriods(dateAngle, birthAngle);
+
+        // While the slider is dragged the points of the last cycle stay: the lucky point scan is
+        // the costly part of a cycle.
+        if (!State.Dragging)
+            RebuildPoints();
+        emit Recalculated();
+    } catch (const std::exception& error) {
+        Messages.ShowMessage(QStringLiteral("Ошибка функции пересчета данных: ") + QString::fromUtf8(error.what()));
+    }
+}
+
+void TMainState::MakeDate() { emit DateChanged(); }
+
+void TMainState::RebuildPoints() {
+    State.Points.clear();
+    if (State.ShowPoints) {
+        for (const TLuckyPoint& point : ComputeLuckyPoints(DayAngle(State.CurrentDate), DayAngle(State.BirthDate))) {
+            // The point texts are stored under the code 2, whatever the point's percent.
+            State.Points.push_back(
+                {point, MinuteText(point.Minute), Database.GetPointText(point.Meridian, point.Dominate, 2).toStdString()});
+        }
+    }
+    emit PointsChanged();
+}
+
+void TMainState::SetRunning(bool running) {
+    State.Running = running;
+    emit RunningChanged(running);
+}
+
+void TMainState::StepShownMoment(TDateTime (*step)(TDateTime, int), bool up) {
+    SetRunning(false);
+    try {
+        State.CurrentDate = step(State.CurrentDate, up ? 1 : -1);
+    } catch (const std::out_of_range&) {
+        // The calendar ends at the years 1 and 9999: the shown moment stays where it is.
+        QApplication::beep();
+        return;
+    }
+    Recalculate();
+}
+
+void TMainState::UpDownDayChangingEx(bool up) { StepShownMoment(IncDay, up); }
+void TMainState::UpDownMonthChangingEx(bool up) { StepShownMoment(IncMonth, up); }
+void TMainState::UpDownYearChangingEx(bool up) { StepShownMoment(IncYear, up); }
+void TMainState::UpDownHourChangingEx(bool up) { StepShownMoment(IncHour, up); }
+void TMainState::UpDownMinuteChangingEx(bool up) { StepShownMoment(IncMinute, up); }
+
+void TMainState::ActionNowExecute() {
+    State.CurrentDate = Now();
+    Recalculate();
+    SetRunning(true);
+}
+
+void TMainState::ActionStopExecute() {
+    SetRunning(!State.Running);
+    if (State.Running)
+        ActionNowExecute();
+}
+
+void TMainState::ActionBirthExecute() {
+    State.CurrentDate = State.BirthDate;
+    SetRunning(false);
+    Recalculate();
+}
+
+void TMainState::ActionPointsExecute() {
+    State.ShowPoints = !State.ShowPoints;
+    RebuildPoints();
+}
+
+void TMainState::MenuItemGoodClick(int tag) {
+    State.ViewTag = tag;
+    emit ViewTagChanged(tag);
+    Recalculate();
+}
+
+void TMainState::TimeTick() {
+    if (!State.Running)
+        return;
+    State.CurrentDate = Now();
+    if (SecondOf(State.CurrentDate) == 0)
+        Recalculate();
+    else
+        MakeDate();
+}
+
+void TMainState::StopClock() { SetRunning(false); }
+
+void TMainState::SetDragging(bool dragging) { State.Dragging = dragging; }
+
+void TMainState::SetTimeOfDay(int minute) {
+    const TDateTime shown = State.CurrentDate;
+    State.CurrentDate = EncodeDateTime(YearOf(shown), MonthOf(shown), DayOf(shown), minute / 60, minute % 60, 0, 0);
+    Recalculate();
+}
+
+void TMainState::SetBirthDate(TDateTime birth) { State.BirthDate = birth; }
+
+void TMainState::SetShowPoints(bool show) { State.ShowPoints = show; }
+
+} // namespace cv

@@ -1,0 +1,58 @@
+#include "app/ProgramHelp.h"
+
+#include "db/MessageSink.h"
+#include "platform/qt/Help.h"
+#include "platform/qt/ProgramFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace cv {
+
+namespace {
+
+QString HelpPageName(bool english) {
+    return english ? QStringLiteral("Chronovital.en.html") : QStringLiteral("Chronovital.ru.html");
+}
+
+// The help folder beside the program, else that of an installation, else (missing, so that the
+// user is told where it was looked for) beside the program.
+QString DefaultHelpFolder() {
+    const QString beside = ProgramFolder() + QStringLiteral("/help");
+    if (QFileInfo(beside).isDir())
+        return beside;
+    const QString installed = InstalledDataFolder() + QStringLiteral("/help");
+    return QFileInfo(installed).isDir() ? installed : beside;
+}
+
+} // namespace
+
+TProgramHelp::TProgramHelp() : OpenHelp(platform::OpenHelpFile), HelpFolder(DefaultHelpFolder()) {}
+
+void TProgramHelp::SetHelpOpener(std::function<bool(const QString&)> open) { OpenHelp = std::move(open); }
+void TProgramHelp::SetHelpFolder(const QString& folder) { HelpFolder = folder; }
+
+QString TProgramHelp::HelpPagePath(bool english) const {
+    return HelpFolder + QLatin1Char('/') + HelpPageName(english);
+}
+
+void TProgramHelp::ActionHelpExecute(bool english, TMessageSink& messages) const {
+    // A compiled help file beside a Windows installation comes first; the pages are the help
+    // everywhere else and its stand-in when it will not open.
+    if (platform::HasCompiledHelpViewer()) {
+        const QString compiled = ProgramFile(QStringLiteral(".chm"));
+        if (QFileInfo::exists(compiled) && OpenHelp(compiled))
+            return;
+    }
+    const QString page = HelpPagePath(english);
+    QString problem;
+    if (!QFileInfo::exists(page))
+        problem = english ? QStringLiteral("The help file was not found:\r\n") : QStringLiteral("Файл справки не найден:\r\n");
+    else if (!OpenHelp(page))
+        problem = english ? QStringLiteral("No program could be started to show the help file:\r\n")
+                          : QStringLiteral("Не удалось запустить программу для показа файла справки:\r\n");
+    if (!problem.isEmpty())
+        messages.ShowMessage(problem + QDir::toNativeSeparators(page));
+}
+
+} // namespace cv

@@ -1,0 +1,33 @@
+#pragma once
+// The program's help: a compiled help file beside a Windows installation when the system can show
+// one, else the help page of the current language (Chronovital.en.html or Chronovital.ru.html in
+// the help folder) in the desktop's viewer.
+
+#include <QString>
+
+#include <functional>
+
+namespace cv {
+
+class TMessageSink;
+
+class TProgramHelp {
+public:
+    // The help folder beside the program or in the installation; the platform's viewer.
+    TProgramHelp();
+
+    // Seams for tests: how a help file is opened (false when no viewer could be started) and
+    // where the help pages are looked for.
+    void SetHelpOpener(std::function<bool(const QString&)> open);
+    void SetHelpFolder(const QString& folder);
+
+    QString HelpPagePath(bool english) const;
+    // Shows the help; a missing page or a viewer that will not start is told to messages.
+    void ActionHelpExecute(bool english, TMessageSink& messages) const;
+
+private:
+    std::function<bool(const QString&)> OpenHelp;
+    QString HelpFolder;
+};
+
+} // namespace cv

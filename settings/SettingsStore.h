@@ -1,0 +1,87 @@
+#pragma once
+// The eleven settings of the main program while it runs. The settings dialog edits them, the
+// settings file reads and writes them, and the rest of the program reads plain values here at the
+// moment it needs one; every change is announced, so that it takes effect at once.
+
+#include "model/ActivityModel.h"
+#include "model/DateTime.h"
+
+#include <QObject>
+#include <QString>
+
+namespace cv {
+
+class TSettingsStore : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int MinPeriod = 15;
+    static constexpr int MaxPeriod = 60;
+    static constexpr int MaxNamesLength = 30;
+    // The birth date's range: 1 October 1752 00:00 .. 31 December 9999 23:59.
+    static TDateTime MinBirth();
+    static TDateTime MaxBirth();
+
+    // Every option on, a period of MinPeriod, green, yellow and red zones, no name, and a birth
+    // moment of 5 February 2020 14:39.
+    explicit TSettingsStore(QObject* parent = nullptr);
+
+    // "Minimize to tray".
+    bool Minimize() const { return MinimizeValue; }
+    void SetMinimize(bool value);
+    // "Tip every (min):". When set, the main window shows a tip every Period() minutes.
+    bool Tips() const { return TipsValue; }
+    void SetTips(bool value);
+    // Minutes between two tips, always MinPeriod..MaxPeriod; the setter clamps.
+    int Period() const { return PeriodValue; }
+    void SetPeriod(int minutes);
+    // "Show meridian color".
+    bool Colors() const { return ColorsValue; }
+    void SetColors(bool value);
+    // "Show time periods".
+    bool Times() const { return TimesValue; }
+    void SetTimes(bool value);
+    // "English": the language of every text; cleared means Russian.
+    bool English() const { return EnglishValue; }
+    void SetEnglish(bool value);
+    // Zone colours.
+    TColor Good() const { return GoodValue; }
+    void SetGood(TColor color);
+    TColor Soso() const { return SosoValue; }
+    void SetSoso(TColor color);
+    TColor Bad() const { return BadValue; }
+    void SetBad(TColor color);
+    // The user's name, at most MaxNamesLength characters; the setter cuts a longer one.
+    const QString& Names() const { return NamesValue; }
+    void SetNames(const QString& names);
+    // Birth date and time; the setter clamps to MinBirth()..MaxBirth() and ignores a value that
+    // is not a number.
+    TDateTime Birth() const { return BirthValue; }
+    void SetBirth(TDateTime birth);
+
+signals:
+    // Each is sent only when a value really changes, after it has changed.
+    void EnglishChanged(bool english);
+    // Colors, Times or one of the zone colours: the pictures repaint.
+    void AppearanceChanged();
+    void NamesChanged(const QString& names);
+    // Any of the eleven, the ones above included.
+    void Changed();
+
+private:
+    void AnnounceAppearance();
+
+    bool MinimizeValue = true;
+    bool TipsValue = true;
+    int PeriodValue = MinPeriod;
+    bool ColorsValue = true;
+    bool TimesValue = true;
+    bool EnglishValue = true;
+    TColor GoodValue = RGBColor(0x00, 0x80, 0x00);
+    TColor SosoValue = RGBColor(0xFF, 0xFF, 0x00);
+    TColor BadValue = RGBColor(0xFF, 0x00, 0x00);
+    QString NamesValue;
+    TDateTime BirthValue;
+};
+
+} // namespace cv

@@ -1,0 +1,73 @@
+# Fails when a source file includes a header of a layer above its own, or when a layer that must
+# build without Qt includes a Qt header.
+#   cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
+#
+cmake_minimum_required(VERSION 3.25)
+
+# The layers, bottom to top; each may use only itself and the ones listed for it. "qt" parts
+# (platform/qt, canvas/qt, saver/qt) may use Qt; the rest of platform, canvas and saver, and the
+# model and the tools, may not.
+set(allowed_model model)
+set(allowed_platform model platform)
+set(allowed_platform_qt model platform platform_qt)
+set(allowed_canvas model platform canvas)
+set(allowed_canvas_qt model platform platform_qt canvas canvas_qt)
+set(allowed_db model platform platform_qt canvas canvas_qt db)
+set(allowed_settings model platform platform_qt canvas canvas_qt settings)
+set(allowed_view model platform platform_qt canvas canvas_qt db settings view)
+set(allowed_windows ${allowed_view} windows)
+set(allowed_app ${allowed_windows} app)
+set(allowed_saver model platform canvas saver)
+set(allowed_saver_qt model platform platform_qt canvas canvas_qt saver saver_qt)
+set(allowed_tools model platform tools)
+set(qt_free model platform canvas saver tools)
+set(folders model platform canvas db settings view windows app saver tools)
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+# The layer of a path relative to the tree: its first folder, with "_qt" for a qt/ part.
+function(layer_of path out)
+  string(REGEX MATCH "^[^/]+" top "${path}")
+  if(NOT top IN_LIST folders)
+    set(${out} "" PARENT_SCOPE)
+    return()
+  endif()
+  if(path MATCHES "^[^/]+/qt/")
+    set(${out} "${top}_qt" PARENT_SCOPE)
+  else()
+    set(${out} "${top}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(problems "")
+set(sources "")
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  list(APPEND sources ${found})
+endforeach()
+foreach(source IN LISTS sources)
+  layer_of("${source}" layer)
+  if(NOT layer)
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1" header "${line}")
+    if(layer IN_LIST qt_free AND header MATCHES "^Q")
+      string(APPEND problems "  ${source}: ${header} (Qt in a layer that builds without Qt)\n")
+      continue()
+    endif()
+    layer_of("${header}" used)
+    if(used AND NOT used IN_LIST allowed_${layer})
+      string(APPEND problems "  ${source}: ${header} (${layer} may not use ${used})\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "Includes against the order of the layers:\n${problems}")
+endif()
+list(LENGTH sources count)
+message(STATUS "Layers respected in ${count} files")

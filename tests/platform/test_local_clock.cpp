@@ -1,0 +1,80 @@
+// LocalNow against the C library's own conversion of the system clock, in several time zones.
+
+#include "platform/Clock.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+using Moment = std::chrono::system_clock::time_point;
+
+// The local time of a moment, to the millisecond, as the C library converts it.
+cv::TDateTime LibraryLocal(Moment moment) {
+    using namespace std::chrono;
+    const auto wholeSeconds = floor<seconds>(moment);
+    const std::time_t t = system_clock::to_time_t(wholeSeconds);
+    tzset();
+    const std::tm c = *std::localtime(&t);
+    const auto millisecond = static_cast<int>(duration_cast<milliseconds>(moment - wholeSeconds).count());
+    return cv::EncodeDateTime(c.tm_year + 1900, c.tm_mon + 1, c.tm_mday, c.tm_hour, c.tm_min,
+                              std::min(c.tm_sec, 59), millisecond);
+}
+
+QByteArray Text(cv::TDateTime t) {
+    const cv::DateTimeParts p = cv::DecodeDateTime(t);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", p.year, p.month, p.day, p.hour, p.minute,
+                             p.second, p.millisecond)
+        .toLatin1();
+}
+
+} // namespace
+
+class TestLocalClock : public QObject {
+    Q_OBJECT
+
+    QByteArray SavedZone;
+    bool ZoneWasSet = false;
+
+private slots:
+    void init() {
+        ZoneWasSet = qEnvironmentVariableIsSet("TZ");
+        SavedZone = qgetenv("TZ");
+    }
+    void cleanup() {
+        if (ZoneWasSet)
+            qputenv("TZ", SavedZone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+    void agreesWithTheCLibrary_data() {
+        QTest::addColumn<QByteArray>("zone"); // empty: the zone the test was started in
+        QTest::newRow("the zone of the test run") << QByteArray();
+        QTest::newRow("UTC") << QByteArray("ZZZ0");
+        QTest::newRow("5:45 east of UTC") << QByteArray("ZZZ-5:45");
+        QTest::newRow("10 hours west of UTC") << QByteArray("ZZZ10");
+    }
+    // The system clock just before and just after the call, in the C library's local time,
+    // encloses the call's reading, whatever the second or millisecond it falls on. They are
+    // converted only after the call, so that the call is the first to meet a new zone.
+    void agreesWithTheCLibrary() {
+        QFETCH(QByteArray, zone);
+        if (!zone.isEmpty())
+            qputenv("TZ", zone);
+        const Moment first = std::chrono::system_clock::now();
+        const cv::TDateTime now = cv::platform::LocalNow();
+        const Moment last = std::chrono::system_clock::now();
+        const cv::TDateTime before = LibraryLocal(first);
+        const cv::TDateTime after = LibraryLocal(last);
+        QVERIFY2(before <= now && now <= after,
+                 QByteArray(Text(before) + " <= " + Text(now) + " <= " + Text(after)).constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalClock)
+#include "test_local_clock.moc"

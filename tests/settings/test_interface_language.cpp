@@ -1,0 +1,104 @@
+// The interface language: the Russian translation is in the application exactly while the store's
+// English setting is cleared, it is there before anyone else hears of the switch, and it leaves
+// with the object.
+
+#include "settings/FormSettings.h"
+#include "settings/InterfaceLanguage.h"
+#include "settings/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+
+using namespace cv;
+
+namespace {
+
+QString Translated(const char* text) { return QCoreApplication::translate("cv::TFormSettings", text); }
+
+} // namespace
+
+class TestInterfaceLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void followsEnglish_data();
+    void followsEnglish();
+    void dialogCaption_data();
+    void dialogCaption();
+    void switchedBeforeOtherListeners();
+};
+
+void TestInterfaceLanguage::initTestCase() {
+    QVERIFY(QFile::exists(QStringLiteral(":/i18n/chronovital_ru.qm")));
+}
+
+void TestInterfaceLanguage::followsEnglish_data() {
+    QTest::addColumn<bool>("englishAtStart");
+    QTest::addColumn<QList<bool>>("switches");
+    QTest::addColumn<QString>("expected");
+
+    const QString english = QStringLiteral("Program");
+    const QString russian = QStringLiteral("Программа");
+    QTest::newRow("English at start") << true << QList<bool>{} << english;
+    QTest::newRow("Russian at start") << false << QList<bool>{} << russian;
+    QTest::newRow("cleared") << true << QList<bool>{false} << russian;
+    QTest::newRow("cleared and set") << true << QList<bool>{false, true} << english;
+    QTest::newRow("set from Russian") << false << QList<bool>{true} << english;
+    QTest::newRow("cleared twice") << true << QList<bool>{false, false} << russian;
+    QTest::newRow("back and forth") << false << QList<bool>{true, false, true, false} << russian;
+}
+
+void TestInterfaceLanguage::followsEnglish() {
+    QFETCH(bool, englishAtStart);
+    QFETCH(QList<bool>, switches);
+    QFETCH(QString, expected);
+
+    TSettingsStore store;
+    store.SetEnglish(englishAtStart);
+    {
+        const TInterfaceLanguage language(store);
+        for (const bool english : switches)
+            store.SetEnglish(english);
+        QCOMPARE(Translated("Program"), expected);
+    }
+    // Gone with the object, whatever the store holds.
+    QCOMPARE(Translated("Program"), QStringLiteral("Program"));
+}
+
+void TestInterfaceLanguage::dialogCaption_data() {
+    QTest::addColumn<bool>("russianFirst");
+    QTest::newRow("dialog made in English") << false;
+    QTest::newRow("dialog made in Russian") << true;
+}
+
+void TestInterfaceLanguage::dialogCaption() {
+    QFETCH(bool, russianFirst);
+    TSettingsStore store;
+    store.SetEnglish(!russianFirst);
+    const TInterfaceLanguage language(store);
+    TFormSettings form(store);
+    form.show();
+    QCOMPARE(form.windowTitle(), russianFirst ? QStringLiteral("Настройки") : QStringLiteral("Settings"));
+
+    store.SetEnglish(russianFirst);
+    QTRY_COMPARE(form.windowTitle(), russianFirst ? QStringLiteral("Settings") : QStringLiteral("Настройки"));
+    QCOMPARE(form.findChild<QCheckBox*>(QStringLiteral("CheckBoxEnglish"))->isChecked(), russianFirst);
+}
+
+// Listeners connected after the language object find tr() already answering in the new language.
+void TestInterfaceLanguage::switchedBeforeOtherListeners() {
+    TSettingsStore store;
+    const TInterfaceLanguage language(store);
+    QStringList heard;
+    connect(&store, &TSettingsStore::EnglishChanged, this, [&] { heard << Translated("Settings"); });
+
+    store.SetEnglish(false);
+    store.SetEnglish(true);
+    QCOMPARE(heard, QStringList({QStringLiteral("Настройки"), QStringLiteral("Settings")}));
+}
+
+QTEST_MAIN(TestInterfaceLanguage)
+#include "test_interface_language.moc"

@@ -1,0 +1,44 @@
+#pragma once
+// The periods panel: one 40-pixel row per meridian, the day running from 00:00 at the left to
+// 23:59 at the right, the periods of the chosen view as bars at the bottom of each row, a dotted
+// line at the shown time, each row's name box and tip icon, and the lucky point markers.
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace cv {
+
+class TCanvas;
+class TImageList;
+class TSettingsStore;
+struct TShownState;
+
+class TPeriodsPanel : public QWidget {
+    Q_OBJECT
+public:
+    // state, settings and images must outlive the panel.
+    TPeriodsPanel(const TShownState& state, const TSettingsStore& settings, const TImageList& images,
+                  QWidget* parent = nullptr);
+
+    // The row icons' hints from the state, and a repaint.
+    void Refresh();
+    // Markers for the state's lucky points, in place of the old ones.
+    void RebuildPointMarkers();
+
+    void PanelPeriodPaint(TCanvas& canvas) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const TShownState& State;
+    const TSettingsStore& Settings;
+    const TImageList& Images;
+    // The speech bubbles at the left of the rows, whose hints give each meridian's short text.
+    std::array<QLabel*, 12> RowIcons{};
+};
+
+} // namespace cv
