@@ -1,5 +1,5 @@
 # The two commands: `make run` starts the program, `make test` runs every test.
-# Each installs what is missing, configures and builds first.
+# Each installs what is missing, configures and builds what it needs first.
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
@@ -19,10 +19,14 @@ build: configure
 test: build
 	ctest --preset $(PRESET)
 
-run: build
+# Only the program and what a run needs beside it (the database, the help).
+run: configure
+	cmake --build --preset $(PRESET) --target Chronovital
 	bash scripts/run $(BUILD_DIR)
 
-bench: build
+# The benchmarks are built only here, never by make test or make run.
+bench: configure
+	cmake --build --preset $(PRESET) --target benchmarks
 	bash scripts/bench $(BUILD_DIR)
 
 clean:

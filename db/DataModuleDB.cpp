@@ -141,13 +141,13 @@ struct TDataModuleDB::TState {
 };
 
 TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<bool()> english, TMessageSink& sink)
-    : d(std::make_unique<TState>(std::move(english), sink)) {
+    : State(std::make_unique<TState>(std::move(english), sink)) {
     if (!QFileInfo::exists(databasePath)) {
         sink.ShowMessage(MissingFileMessage.toString());
         return;
     }
-    d->ConnectionName = QStringLiteral("chronovital-db-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
-    QSqlDatabase db = QSqlDatabase::addDatabase(Driver, d->ConnectionName);
+    State->ConnectionName = QStringLiteral("chronovital-db-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
+    QSqlDatabase db = QSqlDatabase::addDatabase(Driver, State->ConnectionName);
     db.setDatabaseName(databasePath);
     db.setConnectOptions(ReadOnly);
     if (!db.open()) {
@@ -162,9 +162,9 @@ TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<bool()> 
     // SQLite reads the file only when a first statement needs it. Preparing the lookups now
     // makes a file that is not a database show at start, like one that cannot be opened; a
     // missing table or column stays quiet here and is reported by the lookup that needs it.
-    for (TLookup* lookup : {&d->Hint, &d->Short, &d->Point}) {
+    for (TLookup* lookup : {&State->Hint, &State->Short, &State->Point}) {
         QSqlError error;
-        if (!d->Prepare(*lookup, error) && !IsSchemaError(error)) {
+        if (!State->Prepare(*lookup, error) && !IsSchemaError(error)) {
             sink.ShowMessage(ErrorText(error));
             break;
         }
@@ -172,18 +172,18 @@ TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<bool()> 
 }
 
 TDataModuleDB::~TDataModuleDB() {
-    if (d->ConnectionName.isEmpty())
+    if (State->ConnectionName.isEmpty())
         return;
     // Statements first, then the connection: a connection is only removed once nothing uses it.
-    d->Hint.Query.reset();
-    d->Short.Query.reset();
-    d->Point.Query.reset();
-    d->Database().close();
-    QSqlDatabase::removeDatabase(d->ConnectionName);
+    State->Hint.Query.reset();
+    State->Short.Query.reset();
+    State->Point.Query.reset();
+    State->Database().close();
+    QSqlDatabase::removeDatabase(State->ConnectionName);
 }
 
 bool TDataModuleDB::IsMissing() const {
-    return d->ConnectionName.isEmpty();
+    return State->ConnectionName.isEmpty();
 }
 
 int TDataModuleDB::PercentBand(int percent) {
@@ -212,31 +212,31 @@ int TDataModuleDB::ViewCode(int viewTag) {
 }
 
 QString TDataModuleDB::GetHintText(int meridian, int percent) {
-    return d->Run(
-        d->Hint, {{QLatin1String(":MERIDIAN"), meridian}, {QLatin1String(":PERCENT"), PercentBand(percent)}});
+    return State->Run(
+        State->Hint, {{QLatin1String(":MERIDIAN"), meridian}, {QLatin1String(":PERCENT"), PercentBand(percent)}});
 }
 
 QString TDataModuleDB::GetShortText(int meridian, int viewTag) {
     const int code = ViewCode(viewTag);
     if (code == NoViewCode)
         return {};
-    return d->Run(d->Short, {{QLatin1String(":MERIDIAN"), meridian}, {QLatin1String(":PERCENT"), code}});
+    return State->Run(State->Short, {{QLatin1String(":MERIDIAN"), meridian}, {QLatin1String(":PERCENT"), code}});
 }
 
 QString TDataModuleDB::GetPointText(int meridian, int dominate, int percent) {
-    return d->Run(d->Point, {{QLatin1String(":DOMINATE"), dominate},
+    return State->Run(State->Point, {{QLatin1String(":DOMINATE"), dominate},
                              {QLatin1String(":MERIDIAN"), meridian},
                              {QLatin1String(":PERCENT"), percent}});
 }
 
 void TDataModuleDB::ReportError(const QString& message) {
-    d->Sink.ShowErrorBox(ErrorCaption.toString(), ErrorLead.toString() + message);
+    State->Sink.ShowErrorBox(ErrorCaption.toString(), ErrorLead.toString() + message);
 }
 
 void TDataModuleDB::ReadMeridians(std::array<TMeridian, MeridianCount>& into, bool english) {
     if (IsMissing())
         return;
-    QSqlDatabase db = d->Database();
+    QSqlDatabase db = State->Database();
     if (!db.isOpen())
         throw std::runtime_error(ErrorText(db.lastError()).toStdString());
     QSqlQuery query(db);

@@ -70,7 +70,7 @@ public:
 
 private:
     struct TState;
-    std::unique_ptr<TState> d;
+    std::unique_ptr<TState> State;
 };
 
 } // namespace cv

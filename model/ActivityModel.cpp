@@ -55,9 +55,9 @@ int MirrorOf(int i, int minute) {
 // then costs a few dozen cosines and the multiplications, done in the same order and with the
 // same roundings as the plain formulas, so every result is bit for bit the same.
 struct CosineTables {
-    MinuteTable activity{};    // cos(2 pi m / 1440 + a_i)
-    MinuteTable pointsPlus1{}; // 1 + cos((11 - j) pi/6 + theta_m)
-    bool activityFalls = true; // every meridian's cosine never rises over the half day after its peak
+    MinuteTable Activity{};    // cos(2 pi m / 1440 + a_i)
+    MinuteTable PointsPlus1{}; // 1 + cos((11 - j) pi/6 + theta_m)
+    bool ActivityFalls = true; // every meridian's cosine never rises over the half day after its peak
 };
 
 const CosineTables& Tables() {
@@ -65,12 +65,12 @@ const CosineTables& Tables() {
         auto built = std::make_unique<CosineTables>();
         for (int i = 0; i < MeridianCount; ++i) {
             for (int m = 0; m < MinutesPerDay; ++m) {
-                built->activity[i][m] = ActivityCosine(i, m);
-                built->pointsPlus1[i][m] = PointsCosinePlusOne(i, m);
+                built->Activity[i][m] = ActivityCosine(i, m);
+                built->PointsPlus1[i][m] = PointsCosinePlusOne(i, m);
             }
             for (int l = 1; l < HalfDay; ++l)
-                if (built->activity[i][MinuteAfterPeak(i, l)] > built->activity[i][MinuteAfterPeak(i, l - 1)])
-                    built->activityFalls = false;
+                if (built->Activity[i][MinuteAfterPeak(i, l)] > built->Activity[i][MinuteAfterPeak(i, l - 1)])
+                    built->ActivityFalls = false;
         }
         return std::unique_ptr<const CosineTables>(std::move(built));
     }();
@@ -84,11 +84,11 @@ bool IsMeridian(int i) {
 // The half day after the peak of one meridian for one amplitude, step l = 0..719.
 class HalfDayScan {
 public:
-    HalfDayScan(int i, float amplitude) : i_(i), amplitude_(amplitude), row_(Tables().activity[i]) {}
+    HalfDayScan(int i, float amplitude) : Meridian(i), AmplitudeValue(amplitude), Row(Tables().Activity[i]) {}
 
-    [[nodiscard]] int Minute(int l) const { return MinuteAfterPeak(i_, l); }
-    [[nodiscard]] int Percent(int l) const { return PercentOf(row_[Minute(l)], amplitude_); }
-    [[nodiscard]] TPeriodPair Pair(int l) const { return {Minute(l), MirrorOf(i_, Minute(l))}; }
+    [[nodiscard]] int Minute(int l) const { return MinuteAfterPeak(Meridian, l); }
+    [[nodiscard]] int Percent(int l) const { return PercentOf(Row[Minute(l)], AmplitudeValue); }
+    [[nodiscard]] TPeriodPair Pair(int l) const { return {Minute(l), MirrorOf(Meridian, Minute(l))}; }
 
     // The first step at or after `from` whose percent is at most `threshold`; HalfDay if none.
     // Needs percents that never rise over the scan.
@@ -106,9 +106,9 @@ public:
     }
 
 private:
-    int i_;
-    float amplitude_;
-    const MinuteRow& row_;
+    int Meridian;
+    float AmplitudeValue;
+    const MinuteRow& Row;
 };
 
 // An even pair keeps the first match, but a From of 0 (midnight) counts as not yet found, so
@@ -196,7 +196,7 @@ float Amplitude(int i, float dateAngle, float birthAngle) {
 
 int ActivityAt(int i, int minute, float amplitude) {
     if (IsMeridian(i) && minute >= 0 && minute < MinutesPerDay)
-        return PercentOf(Tables().activity[i][minute], amplitude);
+        return PercentOf(Tables().Activity[i][minute], amplitude);
     return PercentOf(ActivityCosine(i, minute), amplitude);
 }
 
@@ -221,7 +221,7 @@ TPeriodBounds ComputePeriodBounds(int i, float amplitude) {
     if (!IsMeridian(i))
         throw std::out_of_range("meridian index outside 0..11");
     const HalfDayScan scan(i, amplitude);
-    return Tables().activityFalls ? ScanFallingPercents(scan) : ScanEveryMinute(scan);
+    return Tables().ActivityFalls ? ScanFallingPercents(scan) : ScanEveryMinute(scan);
 }
 
 TPeriodTable ComputePeriods(float dateAngle, float birthAngle) {
@@ -239,7 +239,7 @@ std::vector<TLuckyPoint> ComputeLuckyPoints(float dateAngle, float birthAngle) {
     std::array<std::array<std::uint8_t, MinutesPerDay>, MeridianCount> percent;
     for (int j = 0; j < MeridianCount; ++j) {
         const float a = PointsAmplitude(j, dateAngle, birthAngle);
-        const MinuteRow& row = tables.pointsPlus1[j];
+        const MinuteRow& row = tables.PointsPlus1[j];
         for (int m = 0; m < MinutesPerDay; ++m) {
             const float v = static_cast<float>(row[m] * a);
             percent[j][m] = static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v) * 25.0));
@@ -281,7 +281,7 @@ std::string MinuteText(int minute) {
 namespace detail {
 
 bool ActivityFallsAfterEveryPeak() {
-    return Tables().activityFalls;
+    return Tables().ActivityFalls;
 }
 
 TPeriodBounds ScanPeriodsEveryMinute(int i, float amplitude) {

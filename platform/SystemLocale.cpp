@@ -3,7 +3,6 @@
 #ifndef _WIN32
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #endif
 
@@ -58,11 +57,12 @@ std::string_view Environment(const char* name) {
     return value != nullptr ? std::string_view(value) : std::string_view();
 }
 
-// "ru" of "ru_RU.UTF-8", "sr" of "sr_RS@latin", "de" of "de-AT"; case does not count.
+// "ru" of "ru_RU.UTF-8", "sr" of "sr_RS@latin", "de" of "de-AT"; case does not count. Lowered
+// by hand: the C library's tolower follows the process's locale, which may be Turkish.
 std::string LanguageCode(std::string_view localeName) {
     std::string code(localeName.substr(0, localeName.find_first_of("_-.@")));
     std::transform(code.begin(), code.end(), code.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     return code;
 }
 

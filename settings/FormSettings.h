@@ -40,20 +40,20 @@ private:
 
     TSettingsStore& Store;
 
-    QGroupBox* GroupBox1 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox1 = nullptr; // "Program"
+    QGroupBox* GroupBox2 = nullptr; // "User"
+    QGroupBox* GroupBox3 = nullptr; // "Periods": the zone colours
     QCheckBox* CheckBoxMinimize = nullptr;
     QCheckBox* CheckBoxTips = nullptr;
     QSpinBox* SpinEditPeriod = nullptr;
     QCheckBox* CheckBoxColors = nullptr;
     QCheckBox* CheckBoxTimes = nullptr;
     QCheckBox* CheckBoxEnglish = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* Label1 = nullptr; // "Name:"
+    QLabel* Label2 = nullptr; // "Day and time of birth:"
+    QLabel* Label3 = nullptr; // "Good:"
+    QLabel* Label4 = nullptr; // "50/50:"
+    QLabel* Label5 = nullptr; // "Bad:"
     TColorButton* ColorButtonGood = nullptr;
     TColorButton* ColorButtonSoso = nullptr;
     TColorButton* ColorButtonBad = nullptr;

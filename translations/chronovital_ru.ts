@@ -93,7 +93,7 @@
     </message>
 </context>
 <context>
-    <name>cv::TFormChronovital</name>
+    <name>cv::TCommands</name>
     <message>
         <source>File</source>
         <translation>Файл</translation>
@@ -137,10 +137,6 @@
     <message>
         <source>User’s birthday</source>
         <translation>День рождения пользователя</translation>
-    </message>
-    <message>
-        <source>Current activity</source>
-        <translation>Текущая активность</translation>
     </message>
     <message>
         <source>Help</source>
@@ -191,10 +187,6 @@
         <translation>Показать</translation>
     </message>
     <message>
-        <source>Activity periods</source>
-        <translation>Периоды активности</translation>
-    </message>
-    <message>
         <source>Good</source>
         <translation>Хорошо</translation>
     </message>
@@ -205,6 +197,20 @@
     <message>
         <source>Bad</source>
         <translation>Плохо</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TFormChronovital</name>
+    <message>
+        <source>Activity periods</source>
+        <translation>Периоды активности</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TIndicators</name>
+    <message>
+        <source>Current activity</source>
+        <translation>Текущая активность</translation>
     </message>
 </context>
 <context>

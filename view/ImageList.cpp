@@ -47,26 +47,26 @@ QString IconPath(std::string_view name, std::string_view extension = "svg") {
 
 TImageList::TImageList() {
     RegisterIconResources();
-    for (std::size_t i = 0; i < FIcons.size(); ++i)
-        FIcons[i] = QIcon(IconPath(PictureNames[i]));
-    FSpeechBubble = QIcon(IconPath("speech-bubble"));
-    FProgramIcon = QIcon(IconPath("chronovital"));
+    for (std::size_t i = 0; i < Icons.size(); ++i)
+        Icons[i] = QIcon(IconPath(PictureNames[i]));
+    SpeechBubbleValue = QIcon(IconPath("speech-bubble"));
+    ProgramIconValue = QIcon(IconPath("chronovital"));
     // The large raster copy serves the desktop's biggest size as it is.
-    FProgramIcon.addFile(IconPath("chronovital", "png"), QSize(256, 256));
+    ProgramIconValue.addFile(IconPath("chronovital", "png"), QSize(256, 256));
 }
 
 QIcon TImageList::Icon(int index) const {
     if (index < 0 || index >= Count)
         return {};
-    return FIcons[static_cast<std::size_t>(index)];
+    return Icons[static_cast<std::size_t>(index)];
 }
 
 QIcon TImageList::SpeechBubble() const {
-    return FSpeechBubble;
+    return SpeechBubbleValue;
 }
 
 QIcon TImageList::ProgramIcon() const {
-    return FProgramIcon;
+    return ProgramIconValue;
 }
 
 void TImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) const {

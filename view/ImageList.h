@@ -53,9 +53,9 @@ public:
     void Draw(QPainter& painter, int x, int y, int index, bool enabled = true) const;
 
 private:
-    std::array<QIcon, Count> FIcons;
-    QIcon FSpeechBubble;
-    QIcon FProgramIcon;
+    std::array<QIcon, Count> Icons;
+    QIcon SpeechBubbleValue;
+    QIcon ProgramIconValue;
 };
 
 } // namespace cv

@@ -1,13 +1,16 @@
 #pragma once
-// The six top-level objects of the program wired as main() wires them, against the real
-// database, with a settings file in a temporary folder, a clock the test sets, no clock thread
-// unless asked, and a hint window that is only counted.
+// The program's objects wired as main() wires them, against the real database, with a settings
+// file in a temporary folder, a clock the test sets, no clock thread unless asked, and a hint
+// window that is only counted.
 
 #include "app/FormChronovital.h"
+#include "app/MainState.h"
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
 #include "settings/FormSettings.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 #include "windows/FormAbout.h"
 #include "windows/FormCardioids.h"
 #include "windows/FormHint.h"
@@ -43,7 +46,7 @@ public:
         Main.SetSettingsFile(cv::TSettingsFile(SettingsPath, SettingsPath));
         Main.SetHintOpener([this](cv::TFormHint&) { ++HintOpened; });
         Main.SetClockThreadEnabled(clockThread);
-        Main.Attach(Settings, Db, About, Cardioids, Hint, Sink);
+        Main.Attach(About, Cardioids, Hint, SettingsDialog);
     }
 
     QByteArray IniText() const {
@@ -56,17 +59,21 @@ public:
         return Main.findChild<T*>(name);
     }
 
+    cv::TMainState& State() { return Main.State(); }
+
     QTemporaryDir Dir;
     cv::TDateTime FakeNow;
     QString SettingsPath;
     int HintOpened = 0;
     TRecordingSink Sink;
-    cv::TFormChronovital Main{[this] { return FakeNow; }};
+    cv::TSettingsStore Settings;
+    cv::TInterfaceLanguage Language{Settings};
+    cv::TDataModuleDB Db{QStringLiteral(LUMIVARA_DB_FILE), [this] { return Settings.English(); }, Sink};
+    cv::TFormChronovital Main{Settings, Db, Sink, [this] { return FakeNow; }};
     cv::TFormAbout About;
     cv::TFormCardioids Cardioids;
     cv::TFormHint Hint;
-    cv::TFormSettings Settings;
-    cv::TDataModuleDB Db{QStringLiteral(LUMIVARA_DB_FILE), [this] { return Settings.English(); }, Sink};
+    cv::TFormSettings SettingsDialog{Settings};
 };
 
 // A moment as text, to the millisecond, for readable comparisons.
