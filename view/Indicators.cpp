@@ -22,7 +22,7 @@ constexpr int CaptionFontSize = 9;
 } // namespace
 
 TIndicators::TIndicators(const TShownState& state, const TSettingsStore& settings, QWidget* parent)
-    : QWidget(parent), State(state), Settings(settings) {
+    : QWidget(parent), State(state), Settings(settings), NameBoxHeight(RowTextHeight(*this)) {
     setObjectName(QStringLiteral("PanelMeridians"));
     QPalette background = palette();
     background.setColor(QPalette::Window, ToQColor(cl3DLight));
@@ -79,7 +79,7 @@ void TIndicators::PaintBox0Paint(TCanvas& canvas, int meridian) const {
 
     canvas.Brush.Color = clCream;
     canvas.Pen.Color = clGray;
-    canvas.RoundRect(5, 0, W - 5, RowTextHeight(box) - 2, 12, 12);
+    canvas.RoundRect(5, 0, W - 5, NameBoxHeight - 2, 12, 12);
 
     canvas.Font.SetSize(8);
     canvas.SetBkMode(TBkMode::Transparent);

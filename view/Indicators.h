@@ -35,6 +35,8 @@ private:
 
     const TShownState& State;
     const TSettingsStore& Settings;
+    // RowTextHeight, measured once in the font the column is made with.
+    const int NameBoxHeight;
     QLabel* LabelCurrent = nullptr;
     std::array<TPaintBox*, 12> PaintBoxes{};
 };

@@ -3,9 +3,7 @@
 
 #include "model/ActivityModel.h"
 
-#include <QFontMetrics>
-#include <QString>
-#include <QWidget>
+class QWidget;
 
 namespace cv {
 
@@ -20,10 +18,8 @@ inline constexpr float MinuteScale = static_cast<float>(TimePanelWidth - SliderW
 // Long meridian tips stay up long enough to be read.
 inline constexpr int HintHidePause = 50000;
 
-// The height of the name boxes of the rows and indicators: a line of the widget's font and 3
-// pixels.
-inline int RowTextHeight(const QWidget& widget) {
-    return widget.fontMetrics().size(Qt::TextSingleLine, QStringLiteral("Тест")).height() + 3;
-}
+// The height of the name boxes of the rows and indicators: the canvas's text height of "Тест"
+// in the widget's font, and 3 pixels. The widgets measure it once, when they are made.
+int RowTextHeight(const QWidget& widget);
 
 } // namespace cv

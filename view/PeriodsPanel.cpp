@@ -67,7 +67,7 @@ TColor ViewColor(const TSettingsStore& settings, int viewTag) {
 
 TPeriodsPanel::TPeriodsPanel(const TShownState& state, const TSettingsStore& settings, const TImageList& images,
                              QWidget* parent)
-    : QWidget(parent), State(state), Settings(settings), Images(images) {
+    : QWidget(parent), State(state), Settings(settings), Images(images), NameBoxHeight(RowTextHeight(*this)) {
     setObjectName(QStringLiteral("PanelPeriod"));
     const QPixmap bubble = images.SpeechBubble().pixmap(QSize(TImageList::PictureSize, TImageList::PictureSize));
     for (int i = 0; i < MeridianCount; ++i) {
@@ -125,7 +125,6 @@ void TPeriodsPanel::PanelPeriodPaint(TCanvas& canvas) const {
     const int l = Round(h / 2.6L);
     const int c = HourOf(State.CurrentDate) * 60 + MinuteOf(State.CurrentDate);
     const float cx = static_cast<float>(c) * MinuteScale;
-    const int nameBoxHeight = RowTextHeight(*this);
     const bool colors = Settings.Colors();
     const TColor viewColor = ViewColor(Settings, State.ViewTag);
 
@@ -162,7 +161,7 @@ void TPeriodsPanel::PanelPeriodPaint(TCanvas& canvas) const {
 
         canvas.Brush.Color = clBtnFace;
         canvas.Pen.Color = clGray;
-        canvas.RoundRect(200, y0, Width - 200, y0 + nameBoxHeight - 2, 12, 12);
+        canvas.RoundRect(200, y0, Width - 200, y0 + NameBoxHeight - 2, 12, 12);
 
         canvas.Font.SetSize(10);
         canvas.Font.Color = clBlack;

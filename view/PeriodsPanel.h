@@ -37,6 +37,8 @@ private:
     const TShownState& State;
     const TSettingsStore& Settings;
     const TImageList& Images;
+    // RowTextHeight, measured once in the font the panel is made with.
+    const int NameBoxHeight;
     // The speech bubbles at the left of the rows, whose hints give each meridian's short text.
     std::array<QLabel*, 12> RowIcons{};
 };

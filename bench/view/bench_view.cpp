@@ -1,13 +1,14 @@
-// The main window's refresh cycle and its biggest picture, as the user meets them: the
+// The main window's refresh cycle and its biggest picture, as the user meets them: the state's
 // Recalculate of every mouse move while the time slider is dragged (no lucky points, no markers),
-// the full Recalculate of every minute and every step on a day with many lucky points (a marker
-// with its database text for each), and one paint of the periods panel.
+// its full Recalculate of every minute and every step on a day with many lucky points (a marker
+// with its database text for each, which the widgets rebuild from the state), and one paint of the
+// periods panel.
 //
 // The real main window with the real database, on the offscreen platform.
 
 #include "tests/app/WindowFixture.h"
 
-#include "platform/Fonts.h"
+#include "platform/qt/Fonts.h"
 #include "view/PointMarkers.h"
 
 #include <QApplication>
@@ -57,19 +58,19 @@ void BM_DragRecalculate(benchmark::State& state) {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), slider.mapToGlobal(QPointF(10, 10)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&slider, &press);
-    if (!f->Main.IsDragging()) {
+    if (!f->State().IsDragging()) {
         state.SkipWithError("the slider is not being dragged");
         return;
     }
     for (auto _ : state)
-        f->Main.Recalculate();
+        f->State().Recalculate();
     state.counters["markers"] = MarkerCount(*f);
 }
 
 void BM_FullRecalculate(benchmark::State& state) {
     const auto f = Window(BusyDay());
     for (auto _ : state)
-        f->Main.Recalculate();
+        f->State().Recalculate();
     state.counters["markers"] = MarkerCount(*f);
     if (MarkerCount(*f) == 0 || !f->Sink.Messages.isEmpty())
         state.SkipWithError("no markers, or a message was shown");

@@ -119,7 +119,7 @@ private slots:
     void programIconAndSpeechBubbleRender();
 
 private:
-    TImageList FList;
+    TImageList List;
 };
 
 void TestImageList::picturesRenderAtEachSize_data() {
@@ -130,7 +130,7 @@ void TestImageList::picturesRenderAtEachSize_data() {
 
 void TestImageList::picturesRenderAtEachSize() {
     QFETCH(int, index);
-    const QIcon icon = FList.Icon(index);
+    const QIcon icon = List.Icon(index);
     QVERIFY(!icon.isNull());
 
     const QImage small = Argb(icon.pixmap(QSize(16, 16), 1.0));
@@ -157,7 +157,7 @@ void TestImageList::indexesOutsideTheListGiveNullIcons_data() {
 
 void TestImageList::indexesOutsideTheListGiveNullIcons() {
     QFETCH(int, index);
-    QVERIFY(FList.Icon(index).isNull());
+    QVERIFY(List.Icon(index).isNull());
 }
 
 void TestImageList::drawPaintsOnlyItsOwnSquare_data() {
@@ -176,7 +176,7 @@ void TestImageList::drawPaintsOnlyItsOwnSquare() {
     QFETCH(int, x);
     QFETCH(int, y);
     const QImage image =
-        DrawOnCanvas(FList, QSize(64, 48), 1.0, x, y, index).convertToFormat(QImage::Format_ARGB32);
+        DrawOnCanvas(List, QSize(64, 48), 1.0, x, y, index).convertToFormat(QImage::Format_ARGB32);
     const std::optional<QRect> ink = InkBounds(image);
     QVERIFY(ink.has_value());
     QVERIFY2(QRect(x, y, 16, 16).contains(*ink), qPrintable(QStringLiteral("ink at %1,%2 %3x%4")
@@ -185,7 +185,7 @@ void TestImageList::drawPaintsOnlyItsOwnSquare() {
                                                                 .arg(ink->width())
                                                                 .arg(ink->height())));
     // The same picture as the icon gives at 16 px, pixel for pixel.
-    QCOMPARE(Square(image, x, y), IconPicture(FList.Icon(index), 1.0));
+    QCOMPARE(Square(image, x, y), IconPicture(List.Icon(index), 1.0));
 }
 
 void TestImageList::drawRendersForTheDevicePixelRatio_data() {
@@ -200,17 +200,17 @@ void TestImageList::drawRendersForTheDevicePixelRatio() {
     QFETCH(int, index);
     QFETCH(qreal, ratio);
     const int x = 10, y = 6;
-    const QImage dense = DrawOnCanvas(FList, QSize(40, 30), ratio, x, y, index);
+    const QImage dense = DrawOnCanvas(List, QSize(40, 30), ratio, x, y, index);
     const std::optional<QRect> ink = InkBounds(dense.convertToFormat(QImage::Format_ARGB32));
     QVERIFY(ink.has_value());
     const int side = qRound(16 * ratio);
     QVERIFY(QRect(qRound(x * ratio), qRound(y * ratio), side, side).contains(*ink));
     // Rendered for the dense device, not a 16 px picture blown up: exactly the icon's own
     // pixmap at that ratio, which differs from the 16 px one scaled up.
-    const QImage picture = IconPicture(FList.Icon(index), ratio);
+    const QImage picture = IconPicture(List.Icon(index), ratio);
     QCOMPARE(picture.size(), QSize(side, side));
     QCOMPARE(Square(dense, x, y), picture);
-    const QImage blownUp = IconPicture(FList.Icon(index), 1.0)
+    const QImage blownUp = IconPicture(List.Icon(index), 1.0)
                                .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QVERIFY(Square(dense, x, y) != blownUp.convertToFormat(QImage::Format_ARGB32));
 }
@@ -224,8 +224,8 @@ void TestImageList::drawDisabledLosesTheAccentColour_data() {
 
 void TestImageList::drawDisabledLosesTheAccentColour() {
     QFETCH(int, index);
-    const QImage enabled = Square(DrawOnCanvas(FList, QSize(16, 16), 1.0, 0, 0, index, true), 0, 0);
-    const QImage disabled = Square(DrawOnCanvas(FList, QSize(16, 16), 1.0, 0, 0, index, false), 0, 0);
+    const QImage enabled = Square(DrawOnCanvas(List, QSize(16, 16), 1.0, 0, 0, index, true), 0, 0);
+    const QImage disabled = Square(DrawOnCanvas(List, QSize(16, 16), 1.0, 0, 0, index, false), 0, 0);
     QVERIFY(MaxSaturation(enabled) > 100);
     QVERIFY(OpaquePixels(disabled) > 0);
     QVERIFY(MaxSaturation(disabled) < 60);
@@ -240,7 +240,7 @@ void TestImageList::drawOfAnUnknownIndexPaintsNothing_data() {
 void TestImageList::drawOfAnUnknownIndexPaintsNothing() {
     QFETCH(int, index);
     const QImage image =
-        DrawOnCanvas(FList, QSize(32, 32), 1.0, 8, 8, index).convertToFormat(QImage::Format_ARGB32);
+        DrawOnCanvas(List, QSize(32, 32), 1.0, 8, 8, index).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(OpaquePixels(image), 0);
 }
 
@@ -253,7 +253,7 @@ void TestImageList::timeSliderArrowLiesInTheLowerHalf_data() {
 
 void TestImageList::timeSliderArrowLiesInTheLowerHalf() {
     QFETCH(int, size);
-    const QImage image = Argb(FList.Icon(cv::imgTimeSlider).pixmap(QSize(size, size), 1.0));
+    const QImage image = Argb(List.Icon(cv::imgTimeSlider).pixmap(QSize(size, size), 1.0));
     const std::optional<QRect> ink = InkBounds(image);
     QVERIFY(ink.has_value());
     QVERIFY(ink->top() >= size / 2);
@@ -267,7 +267,7 @@ void TestImageList::timeSliderArrowLiesInTheLowerHalf() {
 }
 
 void TestImageList::programIconAndSpeechBubbleRender() {
-    const QIcon program = FList.ProgramIcon();
+    const QIcon program = List.ProgramIcon();
     QVERIFY(!program.isNull());
     for (const int size : {16, 32, 256}) {
         const QImage image = Argb(program.pixmap(QSize(size, size), 1.0));
@@ -275,7 +275,7 @@ void TestImageList::programIconAndSpeechBubbleRender() {
         QVERIFY(OpaquePixels(image) > size * size / 2);
         QVERIFY(MaxSaturation(image) > 150); // the coloured sectors
     }
-    const QIcon bubble = FList.SpeechBubble();
+    const QIcon bubble = List.SpeechBubble();
     QVERIFY(!bubble.isNull());
     const QImage bubbleImage = Argb(bubble.pixmap(QSize(16, 16), 1.0));
     QVERIFY(HouseGreyPixels(bubbleImage) > 40);

@@ -1,12 +1,17 @@
 // The meridian indicators: the zone bar in the colour of the percent's zone at the zone edges,
-// the meridian's colour, the short name and the percent centred; and the flat spacers.
+// the meridian's colour, the short name and the percent centred, repainted when a zone colour
+// changes; and the flat spacers.
 
 #include "Pictures.h"
 #include "tests/app/WindowFixture.h"
 
-#include "platform/Fonts.h"
-#include "view/Colors.h"
+#include "canvas/Colors.h"
+#include "canvas/qt/QtCanvas.h"
+#include "platform/qt/Fonts.h"
+#include "view/Layout.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QtTest>
@@ -44,11 +49,18 @@ std::optional<TShown> MomentWithPercent(int percent) {
     return std::nullopt;
 }
 
-QFont Font8() {
-    TFont font;
-    font.SetSize(8);
-    return font.ToQFont();
-}
+// Counts the paint events a widget receives.
+class TPaintCounter final : public QObject {
+public:
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -59,6 +71,8 @@ private slots:
     void initTestCase();
     void zoneColours_data();
     void zoneColours();
+    void zoneColourChangeRepaints_data();
+    void zoneColourChangeRepaints();
     void spacers();
 };
 
@@ -94,10 +108,11 @@ void TestIndicators::zoneColours() {
     f.Settings.SetBad(Bad);
     // The meridian colour does not follow "Show meridian color".
     f.Settings.SetColors(false);
-    const TMeridian meridian = f.Main.GetMeridian(shown->Meridian);
+    const TMeridian meridian = f.State().GetMeridian(shown->Meridian);
     QCOMPARE(meridian.Percent, percent);
 
-    const QImage image = Picture(*f.Find<QWidget>(QStringLiteral("PaintBox%1").arg(shown->Meridian)));
+    QWidget& box = *f.Find<QWidget>(QStringLiteral("PaintBox%1").arg(shown->Meridian));
+    const QImage image = Picture(box);
     QCOMPARE(image.size(), QSize(BoxWidth, BoxHeight));
     // The zone bar, x 10 .. 44, y 27 .. 39, in a grey outline.
     for (const int x : {11, 27, 43})
@@ -118,17 +133,20 @@ void TestIndicators::zoneColours() {
     QCOMPARE(At(image, 7, 8), clCream);
     QCOMPARE(At(image, 49, 8), clGray);
 
-    // The short name in the box and the percent under it, both centred.
-    const QFontMetrics metrics(Font8());
-    const int nameBoxBottom = f.Main.GetRowTextHeight() - 3;
+    // The short name in the box and the percent under it, both centred, each standing on the
+    // baseline the font's ascent below its top: 2 for the name, Round(40 / 2.6) for the percent.
+    const QFontMetrics metrics(ToQFont(FontOfSize(8)));
+    const int ascent = TextCell(FontOfSize(8)).Ascent;
+    const int nameBoxBottom = RowTextHeight(box) - 3;
     const struct {
         QString text;
         QRect area;
         TColor background;
+        int top;
     } texts[] = {
-        {QString::fromStdString(meridian.Short), QRect(11, 1, BoxWidth - 22, nameBoxBottom - 1), clCream},
+        {QString::fromStdString(meridian.Short), QRect(11, 1, BoxWidth - 22, nameBoxBottom - 1), clCream, 2},
         {QString::number(percent) + QLatin1Char('%'),
-         QRect(1, nameBoxBottom + 1, BoxWidth - 2, 26 - nameBoxBottom), meridian.Color}};
+         QRect(1, nameBoxBottom + 1, BoxWidth - 2, 26 - nameBoxBottom), meridian.Color, 15}};
     for (const auto& text : texts) {
         const int width = metrics.horizontalAdvance(text.text);
         const int left = (BoxWidth - width) / 2;
@@ -138,7 +156,39 @@ void TestIndicators::zoneColours() {
                  qPrintable(text.text + QStringLiteral(" from %1").arg(ink.left())));
         QVERIFY2(std::abs(ink.right() - (left + width - 1)) <= 2,
                  qPrintable(text.text + QStringLiteral(" to %1").arg(ink.right())));
+        QVERIFY2(ink.bottom() == text.top + ascent - 1,
+                 qPrintable(text.text + QStringLiteral(" down to %1").arg(ink.bottom())));
     }
+}
+
+void TestIndicators::zoneColourChangeRepaints_data() {
+    QTest::addColumn<int>("zone"); // the view tag of the zone whose colour changes
+    QTest::newRow("good") << ViewGood;
+    QTest::newRow("50/50") << ViewSoSo;
+    QTest::newRow("bad") << ViewBad;
+}
+
+void TestIndicators::zoneColourChangeRepaints() {
+    QFETCH(int, zone);
+    // The clock does not run: nothing but the settings can ask for a repaint.
+    TWindowFixture f(Day, "[Chronovital]\nHint=1\n");
+    f.Main.show();
+    QWidget& box = *f.Find<QWidget>(QStringLiteral("PaintBox0"));
+    TPaintCounter paints;
+    box.installEventFilter(&paints);
+    QCoreApplication::processEvents();
+    paints.Count = 0;
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.Count, 0);
+
+    if (zone == ViewGood)
+        f.Settings.SetGood(Good);
+    else if (zone == ViewSoSo)
+        f.Settings.SetSoso(Soso);
+    else
+        f.Settings.SetBad(Bad);
+    QCoreApplication::processEvents();
+    QVERIFY(paints.Count > 0);
 }
 
 void TestIndicators::spacers() {

@@ -1,25 +1,32 @@
 // The periods panel, painted into an image and read where its picture puts the bars, the labels,
-// the shown-time line and the rows: the worked example day (1 January 2000 00:00, birth the same
-// day) in the three views, a period over midnight and a meridian below 10 percent all day.
+// the shown-time line, the rows and their names: the worked example day (1 January 2000 00:00,
+// birth the same day) in the three views, a period over midnight and a meridian below 10 percent
+// all day.
 
 #include "Pictures.h"
 #include "tests/app/WindowFixture.h"
 
+#include "canvas/Colors.h"
+#include "canvas/qt/QtCanvas.h"
 #include "model/ViewPeriods.h"
-#include "platform/Fonts.h"
-#include "view/Colors.h"
+#include "platform/qt/Fonts.h"
+#include "view/Layout.h"
+#include "view/PeriodsPanel.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QtTest>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace cv;
 
 namespace {
 
-constexpr int RowHeight = 40;
+constexpr int RowPitch = 40; // each meridian's row, from its top line to the next one's
 constexpr int BarTop = 27;   // Round(40 / 1.5)
 constexpr int LabelTop = 15; // Round(40 / 2.6)
 constexpr int PanelWidth = 720;
@@ -35,28 +42,34 @@ struct TBar {
 };
 using TBars = QList<TBar>;
 
-QByteArray Ini(bool colors, bool times, TDateTime birth) {
+QByteArray Ini(bool colors, bool times, TDateTime birth, bool english) {
     const DateTimeParts b = DecodeDateTime(birth);
-    return QStringLiteral("[Chronovital]\nHint=1\nColors=%1\nTimes=%2\nBirth=%3.%4.%5 00:00:00\n")
+    return QStringLiteral("[Chronovital]\nHint=1\nColors=%1\nTimes=%2\nBirth=%3.%4.%5 00:00:00\nEnglish=%6\n")
         .arg(int(colors))
         .arg(int(times))
         .arg(b.day, 2, 10, QLatin1Char('0'))
         .arg(b.month, 2, 10, QLatin1Char('0'))
         .arg(b.year)
+        .arg(int(english))
         .toUtf8();
 }
 
 // The window showing moment, with birth on the same day at 00:00, in view viewTag.
-std::unique_ptr<TWindowFixture> Window(TDateTime moment, int viewTag, bool colors = true, bool times = true) {
+std::unique_ptr<TWindowFixture> Window(TDateTime moment, int viewTag, bool colors = true, bool times = true,
+                                       bool english = true) {
     const TDateTime day = EncodeDateTime(YearOf(moment), MonthOf(moment), DayOf(moment));
-    auto f = std::make_unique<TWindowFixture>(moment, Ini(colors, times, day));
+    auto f = std::make_unique<TWindowFixture>(moment, Ini(colors, times, day, english));
     f->Main.show();
-    f->Main.MenuItemGoodClick(viewTag);
+    f->State().MenuItemGoodClick(viewTag);
     return f;
 }
 
+TPeriodsPanel& Panel(const TWindowFixture& f) {
+    return *f.Find<TPeriodsPanel>(QStringLiteral("PanelPeriod"));
+}
+
 QImage PanelPicture(const TWindowFixture& f) {
-    return Picture(*f.Find<QWidget>(QStringLiteral("PanelPeriod")));
+    return Picture(Panel(f));
 }
 
 TColor ViewColor(const TWindowFixture& f, int viewTag) {
@@ -66,10 +79,87 @@ TColor ViewColor(const TWindowFixture& f, int viewTag) {
 }
 
 QFont LabelFont() {
-    TFont font;
-    font.SetSize(8);
-    return font.ToQFont();
+    return ToQFont(FontOfSize(8));
 }
+
+// Passes a paint handler's drawing on to a canvas unchanged, and draws each text once more on a
+// white image of its own, so that a text's ink can be told apart from whatever lies under it or
+// is drawn over it later.
+class TTextTap final : public TCanvas {
+public:
+    struct TText {
+        std::string Text;
+        QImage Image;
+    };
+
+    TTextTap(TCanvas& target, QSize size) : Target(target), Size(size) {}
+
+    std::vector<TText> Texts;
+
+    TRect ClipRect() const override { return Target.ClipRect(); }
+    using TCanvas::FillRect;
+    void FillRect(const TRect& rect) override {
+        Sync();
+        Target.FillRect(rect);
+    }
+    void Rectangle(int x1, int y1, int x2, int y2) override {
+        Sync();
+        Target.Rectangle(x1, y1, x2, y2);
+    }
+    void RoundRect(int x1, int y1, int x2, int y2, int rx, int ry) override {
+        Sync();
+        Target.RoundRect(x1, y1, x2, y2, rx, ry);
+    }
+    void Ellipse(int x1, int y1, int x2, int y2) override {
+        Sync();
+        Target.Ellipse(x1, y1, x2, y2);
+    }
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
+        Sync();
+        Target.Arc(x1, y1, x2, y2, x3, y3, x4, y4);
+    }
+    TColor Pixels(int x, int y) const override { return Target.Pixels(x, y); }
+    void SetPixels(int x, int y, TColor color) override { Target.SetPixels(x, y, color); }
+    void TextOut(int x, int y, std::string_view text) override {
+        Sync();
+        Target.TextOut(x, y, text);
+        QImage image(Size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            TQtCanvas alone(painter);
+            alone.Font = Font;
+            alone.SetBkMode(TBkMode::Transparent);
+            alone.TextOut(x, y, text);
+        }
+        Texts.push_back({std::string(text), image});
+    }
+    int TextWidth(std::string_view text) const override {
+        Sync();
+        return Target.TextWidth(text);
+    }
+    int TextHeight(std::string_view text) const override {
+        Sync();
+        return Target.TextHeight(text);
+    }
+
+protected:
+    void DrawLine(int x1, int y1, int x2, int y2) override {
+        Sync();
+        Target.Line(x1, y1, x2, y2);
+    }
+
+private:
+    void Sync() const {
+        Target.Pen = Pen;
+        Target.Brush = Brush;
+        Target.Font = Font;
+        Target.SetBkMode(GetBkMode());
+    }
+
+    TCanvas& Target;
+    QSize Size;
+};
 
 } // namespace
 
@@ -88,6 +178,8 @@ private slots:
     void shownTimeLine();
     void rows_data();
     void rows();
+    void rowNames_data();
+    void rowNames();
 };
 
 void TestPeriodsPanel::initTestCase() {
@@ -124,16 +216,15 @@ void TestPeriodsPanel::bars() {
     QFETCH(TBars, bars);
     const auto f = Window(moment, viewTag);
     if (moment == MidYear)
-        QCOMPARE(f->Main.GetPeriods()[11].Pairs[0], (TPeriodPair{1, 1439}));
+        QCOMPARE(f->State().GetPeriods()[11].Pairs[0], (TPeriodPair{1, 1439}));
     const QImage image = PanelPicture(*f);
-    const TColor rowColor = f->Main.GetMeridian(meridian).Color;
+    const TColor rowColor = f->State().GetMeridian(meridian).Color;
     const TColor barColor = ViewColor(*f, viewTag);
-    const int y0 = meridian * RowHeight;
+    const int y0 = meridian * RowPitch;
 
     // Across the row between the borders: a grey outline at both ends of each bar, the view's
-    // colour inside, the row's colour everywhere else; the outline along the bar's top and bottom.
-    // The next row's name, drawn from a pixel above that row, may reach into the bottom line
-    // above its name box.
+    // colour inside, the row's colour everywhere else; the outline along the bar's top and bottom,
+    // unbroken under the next row's name, which stays below that row's top line.
     for (int x = 1; x < PanelWidth - 1; ++x) {
         const auto bar =
             std::find_if(bars.begin(), bars.end(), [x](TBar b) { return x >= b.Left && x < b.Right; });
@@ -143,9 +234,8 @@ void TestPeriodsPanel::bars() {
         const TColor outline = inBar ? clGray : rowColor;
         QVERIFY2(At(image, x, y0 + 33) == middle, qPrintable(QStringLiteral("x %1").arg(x)));
         QVERIFY2(At(image, x, y0 + BarTop) == outline, qPrintable(QStringLiteral("top, x %1").arg(x)));
-        if (x < 200 || x >= PanelWidth - 200)
-            QVERIFY2(At(image, x, y0 + RowHeight - 1) == outline,
-                     qPrintable(QStringLiteral("bottom, x %1").arg(x)));
+        QVERIFY2(At(image, x, y0 + RowPitch - 1) == outline,
+                 qPrintable(QStringLiteral("bottom, x %1").arg(x)));
     }
 }
 
@@ -172,14 +262,14 @@ void TestPeriodsPanel::labels() {
     QFETCH(bool, leftAligned);
     const int width = QFontMetrics(LabelFont()).horizontalAdvance(text);
     const int left = leftAligned ? x : x - width;
-    const int y0 = meridian * RowHeight;
+    const int y0 = meridian * RowPitch;
     // Between the name box's lower edge and the bars; the right border is left out.
     const QRect area = QRect(left, y0 + 17, width, BarTop - 17) & QRect(1, 0, PanelWidth - 2, 480);
 
     for (const bool times : {true, false}) {
         const auto f = Window(WorkedExample, viewTag, true, times);
         const QImage image = PanelPicture(*f);
-        const QRect ink = Ink(image, area, f->Main.GetMeridian(meridian).Color);
+        const QRect ink = Ink(image, area, f->State().GetMeridian(meridian).Color);
         QCOMPARE(ink.isEmpty(), !times);
         if (times) {
             // The text fills its place: it does not start late nor stop early.
@@ -187,6 +277,8 @@ void TestPeriodsPanel::labels() {
                      qPrintable(QStringLiteral("ink from %1").arg(ink.left())));
             QVERIFY2(left + width - 1 - ink.right() <= 2 || ink.right() == area.right(),
                      qPrintable(QStringLiteral("ink to %1").arg(ink.right())));
+            // The digits stand on the baseline, the font's ascent below the label's top.
+            QCOMPARE(ink.bottom(), y0 + LabelTop + TextCell(FontOfSize(8)).Ascent - 1);
         }
     }
 }
@@ -207,16 +299,16 @@ void TestPeriodsPanel::shownTimeLine() {
     QFETCH(int, x);
     // Seconds do not move the line; without the labels only bars lie under it.
     const auto f = Window(WorkedExample + minute / 1440.0 + 20.0 / 86400, ViewGood, true, false);
-    QCOMPARE(MinuteOfTheDay(f->Main.GetCurrentDate()), minute);
+    QCOMPARE(MinuteOfTheDay(f->State().GetCurrentDate()), minute);
     const QImage image = PanelPicture(*f);
-    const int nameBoxBottom = f->Main.GetRowTextHeight() - 2;
+    const int nameBoxBottom = RowTextHeight(Panel(*f)) - 2;
     const bool underNameBox = x >= 200 && x < PanelWidth - 200;
 
     for (int i = 0; i < MeridianCount; ++i) {
-        const int y0 = i * RowHeight;
+        const int y0 = i * RowPitch;
         // Dotted 3 on, 3 off from the row's top; the separator covers the first pixel and the name
         // box the pixels it spans.
-        for (int k = underNameBox ? nameBoxBottom : 1; k < RowHeight; ++k) {
+        for (int k = underNameBox ? nameBoxBottom : 1; k < RowPitch; ++k) {
             const bool on = k % 6 < 3;
             QVERIFY2((At(image, x, y0 + k) == clBlack) == on,
                      qPrintable(QStringLiteral("row %1, y %2").arg(i).arg(k)));
@@ -242,8 +334,8 @@ void TestPeriodsPanel::rows() {
     const auto f = Window(WorkedExample, ViewGood, colors, false);
     const QImage image = PanelPicture(*f);
     for (int i = 0; i < MeridianCount; ++i) {
-        const int y0 = i * RowHeight;
-        const TColor row = colors ? f->Main.GetMeridian(i).Color : clCream;
+        const int y0 = i * RowPitch;
+        const TColor row = colors ? f->State().GetMeridian(i).Color : clCream;
         // The outline at x 1 has the row's colour too.
         for (const int x : {1, 3, 150, 600, 718})
             QVERIFY2(At(image, x, y0 + 20) == row, qPrintable(QStringLiteral("row %1, x %2").arg(i).arg(x)));
@@ -259,6 +351,60 @@ void TestPeriodsPanel::rows() {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             QVERIFY2(At(image, x, y) != Unpainted, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+}
+
+void TestPeriodsPanel::rowNames_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English") << true;
+    QTest::newRow("Russian") << false;
+}
+
+void TestPeriodsPanel::rowNames() {
+    QFETCH(bool, english);
+    // Without the period labels the names are the only texts of the picture.
+    const auto f = Window(WorkedExample, ViewGood, true, false, english);
+    TPeriodsPanel& panel = Panel(*f);
+    QImage image(panel.size(), QImage::Format_RGB32);
+    image.fill(ToQColor(Unpainted));
+    std::vector<TTextTap::TText> texts;
+    {
+        QPainter painter(&image);
+        TQtCanvas canvas(painter);
+        TTextTap tap(canvas, panel.size());
+        panel.PanelPeriodPaint(tap);
+        texts = std::move(tap.Texts);
+    }
+    // The handler painted through the tap is the panel's own picture.
+    QCOMPARE(image, PanelPicture(*f));
+    QCOMPARE(texts.size(), std::size_t(MeridianCount));
+
+    // The name box spans the rows y0 .. y0 + RowTextHeight - 3 between x 200 and PanelWidth - 201,
+    // its outline on the outermost pixels; the name's cell starts a pixel above the row's top
+    // line, and the text stands on the baseline the font's ascent below that.
+    const int boxHeight = RowTextHeight(panel) - 2;
+    const TTextCell cell = TextCell(FontOfSize(10));
+    for (int i = 0; i < MeridianCount; ++i) {
+        const int y0 = i * RowPitch;
+        const auto& [text, alone] = texts[static_cast<std::size_t>(i)];
+        QCOMPARE(QString::fromStdString(text), QString::fromStdString(f->State().GetMeridian(i).Hint));
+        const QRect ink = Ink(alone, alone.rect(), clWhite);
+        const QString where = QStringLiteral("row %1: ink x %2 .. %3, y0 + %4 .. %5; box y0 .. y0 + %6")
+                                  .arg(i)
+                                  .arg(ink.left())
+                                  .arg(ink.right())
+                                  .arg(ink.top() - y0)
+                                  .arg(ink.bottom() - y0)
+                                  .arg(boxHeight - 1);
+        QVERIFY2(!ink.isEmpty(), qPrintable(where));
+        // In its cell, down to the baseline.
+        QVERIFY2(ink.bottom() >= y0 - 1 + cell.Ascent - 1, qPrintable(where));
+        QVERIFY2(ink.bottom() <= y0 - 1 + cell.Height - 1, qPrintable(where));
+        // Below the row's top line, which would cover it, and so clear of the row above; inside
+        // the box from side to side and down to its lower edge.
+        QVERIFY2(ink.top() >= y0 + 1, qPrintable(where));
+        QVERIFY2(ink.left() > 200 && ink.right() < PanelWidth - 201, qPrintable(where));
+        QVERIFY2(ink.bottom() <= y0 + boxHeight - 1, qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestPeriodsPanel)

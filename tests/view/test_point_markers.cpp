@@ -3,8 +3,8 @@
 
 #include "tests/app/WindowFixture.h"
 
-#include "platform/Fonts.h"
-#include "view/Colors.h"
+#include "canvas/Colors.h"
+#include "platform/qt/Fonts.h"
 #include "view/ImageList.h"
 #include "view/PointMarkers.h"
 
@@ -86,10 +86,13 @@ void TestPointMarkers::oneMarkerPerPoint() {
     QVERIFY(!points.empty());
     const QList<TPoints*> markers = Markers(*f);
     QCOMPARE(markers.size(), static_cast<qsizetype>(points.size()));
+    const std::vector<TLuckyPointMark>& marks = f->State().Shown().Points;
+    QCOMPARE(marks.size(), points.size());
     // In the order of the points, each in its dominant meridian's row at its minute.
     for (std::size_t k = 0; k < points.size(); ++k) {
         const TLuckyPoint& p = points[k];
         const TPoints& m = *markers[static_cast<qsizetype>(k)];
+        const TLuckyPointMark& mark = marks[k];
         QCOMPARE(m.IDominate, p.Dominate);
         QCOMPARE(m.IMeridian, p.Meridian);
         QCOMPARE(m.IPercent, p.Percent);
@@ -100,7 +103,12 @@ void TestPointMarkers::oneMarkerPerPoint() {
         QVERIFY(std::abs(m.x() + 10 - p.Minute / 2.0) <= 0.5);
         QVERIFY(m.isVisible());
         QCOMPARE(m.cursor().shape(), Qt::WhatsThisCursor);
-        QVERIFY(m.toolTip().startsWith(m.STime + QStringLiteral("\r\n")));
+        // The hint: the time, then the point's text for its two meridians, read under the code 2.
+        QCOMPARE(QString::fromStdString(mark.Time), m.STime);
+        const QString text = f->Db.GetPointText(p.Meridian, p.Dominate, 2);
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(QString::fromStdString(mark.Text), text);
+        QCOMPARE(m.toolTip(), m.STime + QStringLiteral("\r\n") + text);
     }
     // The twelve row icons come first and stay.
     const QObjectList children = f->Find<QWidget>(QStringLiteral("PanelPeriod"))->children();
@@ -111,9 +119,9 @@ void TestPointMarkers::oneMarkerPerPoint() {
 
 void TestPointMarkers::noneWithPointsOff() {
     const auto f = Window(MarchDay, false);
-    QVERIFY(!f->Main.IsShowPoints());
+    QVERIFY(!f->State().IsShowPoints());
     QVERIFY(Markers(*f).isEmpty());
-    f->Main.UpDownDayChangingEx(true);
+    f->State().UpDownDayChangingEx(true);
     QVERIFY(Markers(*f).isEmpty());
     QCOMPARE(f->Find<QWidget>(QStringLiteral("PanelPeriod"))->children().size(), 12);
 }
@@ -152,6 +160,7 @@ void TestPointMarkers::firstMarkers() {
     // The point text is read under the code 2, in the language of the moment.
     const QString text = f->Db.GetPointText(meridian, 0, 2);
     QVERIFY(!text.isEmpty());
+    QCOMPARE(QString::fromStdString(f->State().Shown().Points[static_cast<std::size_t>(index)].Text), text);
     QCOMPARE(m.toolTip(), time + QStringLiteral("\r\n") + text);
     QCOMPARE(f->Settings.English(), english);
     QVERIFY(text != f->Db.GetPointText(meridian, 0, percent) || percent == 2);
@@ -189,18 +198,18 @@ void TestPointMarkers::untouchedWhileDragging() {
     QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseMove(&slider, QPoint(40, 10));
     QTest::mouseMove(&slider, QPoint(-10, 10));
-    f->Main.UpDownDayChangingEx(true);
+    f->State().UpDownDayChangingEx(true);
     // The same marker objects, where they were, although the day changed under them.
     for (const QPointer<TPoints>& m : before)
         QVERIFY(!m.isNull());
     QCOMPARE(Described(Markers(*f)), described);
 
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(10, 10));
-    f->Main.Recalculate();
+    f->State().Recalculate();
     for (const QPointer<TPoints>& m : before)
         QVERIFY(m.isNull());
     const std::vector<TLuckyPoint> points =
-        ComputeLuckyPoints(DayAngle(f->Main.GetCurrentDate()), DayAngle(Birth));
+        ComputeLuckyPoints(DayAngle(f->State().GetCurrentDate()), DayAngle(Birth));
     QCOMPARE(Markers(*f).size(), static_cast<qsizetype>(points.size()));
 }
 
@@ -211,10 +220,10 @@ void TestPointMarkers::togglingTwiceGivesTheSameMarkers() {
     const QStringList described = Described(Markers(*f));
     QCOMPARE(described.size(), 17);
     points->trigger();
-    QVERIFY(!f->Main.IsShowPoints());
+    QVERIFY(!f->State().IsShowPoints());
     QVERIFY(Markers(*f).isEmpty());
     points->trigger();
-    QVERIFY(f->Main.IsShowPoints());
+    QVERIFY(f->State().IsShowPoints());
     QCOMPARE(Described(Markers(*f)), described);
 }
 

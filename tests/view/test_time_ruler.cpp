@@ -4,8 +4,9 @@
 #include "Pictures.h"
 #include "tests/app/WindowFixture.h"
 
-#include "platform/Fonts.h"
-#include "view/Colors.h"
+#include "canvas/Colors.h"
+#include "canvas/qt/QtCanvas.h"
+#include "platform/qt/Fonts.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -27,12 +28,6 @@ std::unique_ptr<TWindowFixture> Window(TDateTime now, bool english = true) {
                                                        (english ? "1" : "0") + "\n");
     f->Main.show();
     return f;
-}
-
-QFont FontOfSize(int points) {
-    TFont font;
-    font.SetSize(points);
-    return font.ToQFont();
 }
 
 QToolButton& Slider(const TWindowFixture& f) {
@@ -99,7 +94,7 @@ void TestTimeRuler::hourLabels() {
     const auto f = Window(SomeMoment);
     const QImage image = Picture(*f->Find<QWidget>(QStringLiteral("PanelTime")));
     const int x = 30 * hour + 10;
-    const int width = QFontMetrics(FontOfSize(7)).horizontalAdvance(text);
+    const int width = QFontMetrics(ToQFont(FontOfSize(7))).horizontalAdvance(text);
     // Between the sentence and the marks, from half-way to the left neighbour to half-way to the
     // right one.
     const QRect ink = Ink(image, QRect(x - 15, 17, 30, 11), cl3DLight);
@@ -108,6 +103,8 @@ void TestTimeRuler::hourLabels() {
              qPrintable(QStringLiteral("from %1").arg(ink.left())));
     QVERIFY2(std::abs(ink.right() - (x - width / 2 + width - 1)) <= 2,
              qPrintable(QStringLiteral("to %1").arg(ink.right())));
+    // The digits stand on the baseline, the font's ascent below the labels' top at Round(30 / 1.8).
+    QCOMPARE(ink.bottom(), 17 + TextCell(FontOfSize(7)).Ascent - 1);
     // Nothing stands at 00:00.
     QVERIFY(Ink(image, QRect(0, 17, 20, 11), cl3DLight).isEmpty());
 }
@@ -130,7 +127,7 @@ void TestTimeRuler::sentence() {
     QFETCH(QString, text);
     const auto f = Window(SomeMoment, english);
     const QImage image = Picture(*f->Find<QWidget>(QStringLiteral("PanelTime")));
-    const int width = QFontMetrics(FontOfSize(9)).horizontalAdvance(text);
+    const int width = QFontMetrics(ToQFont(FontOfSize(9))).horizontalAdvance(text);
     const int left = (740 - width) / 2;
     const QRect ink = Ink(image, QRect(0, 0, 740, 14), cl3DLight);
     // Centred at the top, as wide as the text of this language.
@@ -167,16 +164,16 @@ void TestTimeRuler::drag() {
     const auto f = Window(start);
     QToolButton& slider = Slider(*f);
     QCOMPARE(slider.x(), static_cast<int>(MinuteOfTheDay(start) / 2));
-    QVERIFY(f->Main.IsRunning());
+    QVERIFY(f->State().IsRunning());
 
     QTest::mousePress(&slider, Qt::LeftButton, {}, QPoint(10, 10));
-    QVERIFY(f->Main.IsDragging());
+    QVERIFY(f->State().IsDragging());
     QTest::mouseMove(&slider, QPoint(10 + dx, 10));
     QCOMPARE(slider.x(), left);
-    QCOMPARE(MomentText(f->Main.GetCurrentDate()), time);
-    QVERIFY(!f->Main.IsRunning());
+    QCOMPARE(MomentText(f->State().GetCurrentDate()), time);
+    QVERIFY(!f->State().IsRunning());
     QTest::mouseRelease(&slider, Qt::LeftButton, {}, QPoint(10, 10));
-    QVERIFY(!f->Main.IsDragging());
+    QVERIFY(!f->State().IsDragging());
 }
 
 void TestTimeRuler::dragFollowsThePointer() {
@@ -188,51 +185,51 @@ void TestTimeRuler::dragFollowsThePointer() {
     QVERIFY(window != nullptr);
     const QPoint grip = slider.mapTo(&f->Main, QPoint(10, 10));
     QTest::mousePress(window, Qt::LeftButton, {}, grip);
-    QVERIFY(f->Main.IsDragging());
+    QVERIFY(f->State().IsDragging());
     for (const int dx : {5, 17, 40, 41}) {
         QTest::mouseMove(window, grip + QPoint(dx, 3));
         QCOMPARE(slider.x(), 303 + dx);
     }
-    QCOMPARE(MomentText(f->Main.GetCurrentDate()), QStringLiteral("2024-03-15 11:28:00.000"));
+    QCOMPARE(MomentText(f->State().GetCurrentDate()), QStringLiteral("2024-03-15 11:28:00.000"));
     // A move past the left end leaves the slider where it was; one that lands on Left 1 takes it there.
     QTest::mouseMove(window, grip + QPoint(-400, 0));
     QCOMPARE(slider.x(), 303 + 41);
     QTest::mouseMove(window, grip + QPoint(-302, 0));
     QCOMPARE(slider.x(), 1);
     QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(-302, 0));
-    QVERIFY(!f->Main.IsDragging());
-    QCOMPARE(MomentText(f->Main.GetCurrentDate()), QStringLiteral("2024-03-15 00:02:00.000"));
+    QVERIFY(!f->State().IsDragging());
+    QCOMPARE(MomentText(f->State().GetCurrentDate()), QStringLiteral("2024-03-15 00:02:00.000"));
 }
 
 void TestTimeRuler::rightButtonDoesNotDrag() {
     const auto f = Window(SomeMoment);
     QToolButton& slider = Slider(*f);
     QTest::mousePress(&slider, Qt::RightButton, {}, QPoint(10, 10));
-    QVERIFY(!f->Main.IsDragging());
+    QVERIFY(!f->State().IsDragging());
     QTest::mouseMove(&slider, QPoint(60, 10));
     QCOMPARE(slider.x(), 303);
-    QCOMPARE(f->Main.GetCurrentDate(), SomeMoment);
+    QCOMPARE(f->State().GetCurrentDate(), SomeMoment);
     // A move over the slider stops the clock all the same.
-    QVERIFY(!f->Main.IsRunning());
+    QVERIFY(!f->State().IsRunning());
     QTest::mouseRelease(&slider, Qt::RightButton, {}, QPoint(60, 10));
 }
 
 void TestTimeRuler::plainMoveStopsTheClock() {
     const auto f = Window(SomeMoment);
     QToolButton& slider = Slider(*f);
-    QVERIFY(f->Main.IsRunning());
+    QVERIFY(f->State().IsRunning());
     // The pointer passes over the slider with no button held.
     QWindow* window = f->Main.windowHandle();
     QTest::mouseMove(window, slider.mapTo(&f->Main, QPoint(-30, 10)));
-    QVERIFY(f->Main.IsRunning());
+    QVERIFY(f->State().IsRunning());
     QTest::mouseMove(window, slider.mapTo(&f->Main, QPoint(12, 10)));
-    QVERIFY(!f->Main.IsRunning());
+    QVERIFY(!f->State().IsRunning());
     QCOMPARE(slider.x(), 303);
-    QCOMPARE(f->Main.GetCurrentDate(), SomeMoment);
+    QCOMPARE(f->State().GetCurrentDate(), SomeMoment);
     // Stopped, the clock's ticks leave the shown time alone.
     f->FakeNow = SomeMoment + 1.0 / 24;
-    f->Main.TimeTick();
-    QCOMPARE(f->Main.GetCurrentDate(), SomeMoment);
+    f->State().TimeTick();
+    QCOMPARE(f->State().GetCurrentDate(), SomeMoment);
 }
 
 void TestTimeRuler::releaseEndsTheDrag() {
@@ -242,15 +239,15 @@ void TestTimeRuler::releaseEndsTheDrag() {
     QTest::mouseMove(&slider, QPoint(30, 10));
     QCOMPARE(slider.x(), 323);
     // While dragged, a recalculation leaves the slider under the mouse.
-    f->Main.Recalculate();
+    f->State().Recalculate();
     QCOMPARE(slider.x(), 323);
     // Any button's release ends the drag; from then on the time places the slider again.
     QTest::mouseRelease(&slider, Qt::RightButton, {}, QPoint(10, 10));
-    QVERIFY(!f->Main.IsDragging());
-    f->Main.UpDownMinuteChangingEx(true);
-    QCOMPARE(MomentText(f->Main.GetCurrentDate()), QStringLiteral("2024-03-15 10:47:00.000"));
+    QVERIFY(!f->State().IsDragging());
+    f->State().UpDownMinuteChangingEx(true);
+    QCOMPARE(MomentText(f->State().GetCurrentDate()), QStringLiteral("2024-03-15 10:47:00.000"));
     QCOMPARE(slider.x(), 323);
-    f->Main.UpDownHourChangingEx(true);
+    f->State().UpDownHourChangingEx(true);
     QCOMPARE(slider.x(), 353);
 }
 
