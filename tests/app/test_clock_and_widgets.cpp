@@ -1,12 +1,12 @@
 // The small parts under the main window: the clock thread, the termination notice, the step
 // arrows and the paint box.
 
-#include "app/PaintBox.h"
 #include "app/TimeThread.h"
-#include "app/UpDown.h"
-#include "platform/TerminationSignal.h"
+#include "canvas/Canvas.h"
+#include "platform/qt/TerminationSignal.h"
+#include "view/PaintBox.h"
+#include "view/UpDown.h"
 
-#include <QPainter>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -146,7 +146,10 @@ void TestClockAndWidgets::upDownTellsTheDirection() {
 void TestClockAndWidgets::paintBoxPaintsThroughItsHandler() {
     cv::TPaintBox box;
     box.resize(30, 20);
-    box.SetPaintHandler([](QPainter& painter) { painter.fillRect(QRect(0, 0, 10, 20), Qt::red); });
+    box.SetPaintHandler([](cv::TCanvas& canvas) {
+        canvas.Brush.Color = cv::clRed;
+        canvas.FillRect(0, 0, 10, 20);
+    });
     const QImage image = box.grab().toImage();
     QCOMPARE(image.pixelColor(5, 10), QColor(Qt::red));
     QVERIFY(image.pixelColor(20, 10) != QColor(Qt::red));

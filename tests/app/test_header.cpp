@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 
-#include "app/UpDown.h"
+#include "view/UpDown.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,10 +26,10 @@ QStringList Labels(const TWindowFixture& f) {
     return texts;
 }
 
-std::array<int, cv::MeridianCount> Percents(const TWindowFixture& f) {
+std::array<int, cv::MeridianCount> Percents(TWindowFixture& f) {
     std::array<int, cv::MeridianCount> percents{};
     for (int i = 0; i < cv::MeridianCount; ++i)
-        percents[static_cast<std::size_t>(i)] = f.Main.GetMeridian(i).Percent;
+        percents[static_cast<std::size_t>(i)] = f.State().GetMeridian(i).Percent;
     return percents;
 }
 
@@ -120,19 +120,19 @@ void TestHeader::steps() {
     TWindowFixture f(start);
     f.Main.show();
     Trigger(f, "ActionNow");
-    QVERIFY(f.Main.IsRunning());
-    QCOMPARE(MomentText(f.Main.GetCurrentDate()), MomentText(start));
+    QVERIFY(f.State().IsRunning());
+    QCOMPARE(MomentText(f.State().GetCurrentDate()), MomentText(start));
 
     auto* arrows = f.Find<cv::TUpDown>(control);
     QVERIFY(arrows != nullptr);
     (up ? arrows->UpButton() : arrows->DownButton())->click();
 
-    QCOMPARE(MomentText(f.Main.GetCurrentDate()), MomentText(expected));
+    QCOMPARE(MomentText(f.State().GetCurrentDate()), MomentText(expected));
     QCOMPARE(Labels(f), labels);
     // Every step stops the clock.
-    QVERIFY(!f.Main.IsRunning());
+    QVERIFY(!f.State().IsRunning());
     QCOMPARE(Stop(f), QStringLiteral("Start"));
-    QCOMPARE(f.Main.StopImageIndex(), 6);
+    QCOMPARE(f.Main.Commands().StopImageIndex(), 6);
     // ... and ends in a recalculation of the new moment.
     QCOMPARE(Percents(f), ModelPercents(expected, cv::MinuteOfTheDay(expected)));
 }
@@ -142,11 +142,11 @@ void TestHeader::stepAtTheEndOfTheCalendarKeepsTheMoment() {
     TWindowFixture f(last);
     f.Main.show();
     Trigger(f, "ActionNow");
-    f.Main.UpDownYearChangingEx(true);
-    QCOMPARE(MomentText(f.Main.GetCurrentDate()), MomentText(last));
-    f.Main.UpDownMinuteChangingEx(true);
-    QCOMPARE(MomentText(f.Main.GetCurrentDate()), MomentText(last));
-    QVERIFY(!f.Main.IsRunning());
+    f.State().UpDownYearChangingEx(true);
+    QCOMPARE(MomentText(f.State().GetCurrentDate()), MomentText(last));
+    f.State().UpDownMinuteChangingEx(true);
+    QCOMPARE(MomentText(f.State().GetCurrentDate()), MomentText(last));
+    QVERIFY(!f.State().IsRunning());
     QCOMPARE(f.Sink.Messages, QStringList());
 }
 
@@ -184,31 +184,31 @@ void TestHeader::nowStopStart() {
     TWindowFixture f(first);
     f.Main.show();
     Trigger(f, "ActionNow");
-    QVERIFY(f.Main.IsRunning());
+    QVERIFY(f.State().IsRunning());
     QCOMPARE(Stop(f), QStringLiteral("Stop"));
-    QCOMPARE(f.Main.StopImageIndex(), 4);
+    QCOMPARE(f.Main.Commands().StopImageIndex(), 4);
 
     // Stop while running freezes the shown moment where it is.
     f.FakeNow = EncodeDateTime(2024, 3, 15, 9, 31, 40);
     Trigger(f, "ActionStop");
-    QVERIFY(!f.Main.IsRunning());
+    QVERIFY(!f.State().IsRunning());
     QCOMPARE(Stop(f), QStringLiteral("Start"));
-    QCOMPARE(f.Main.StopImageIndex(), 6);
-    QCOMPARE(MomentText(f.Main.GetCurrentDate()), MomentText(first));
+    QCOMPARE(f.Main.Commands().StopImageIndex(), 6);
+    QCOMPARE(MomentText(f.State().GetCurrentDate()), MomentText(first));
 
     // Start while stopped jumps back to the present and recalculates at once.
     f.FakeNow = EncodeDateTime(2024, 3, 15, 15, 45, 20);
     Trigger(f, "ActionStop");
-    QVERIFY(f.Main.IsRunning());
+    QVERIFY(f.State().IsRunning());
     QCOMPARE(Stop(f), QStringLiteral("Stop"));
-    QCOMPARE(MomentText(f.Main.GetCurrentDate()), MomentText(f.FakeNow));
+    QCOMPARE(MomentText(f.State().GetCurrentDate()), MomentText(f.FakeNow));
     QCOMPARE(Percents(f), ModelPercents(f.FakeNow, 15 * 60 + 45));
 
     // "Now" from a stepped moment.
-    f.Main.UpDownDayChangingEx(true);
+    f.State().UpDownDayChangingEx(true);
     f.FakeNow = EncodeDateTime(2025, 1, 2, 3, 4, 5);
     Trigger(f, "ActionNow");
-    QVERIFY(f.Main.IsRunning());
+    QVERIFY(f.State().IsRunning());
     QCOMPARE(Labels(f), (QStringList{"02", "Jan", "2025", "03", "04", "05"}));
 
     // In Russian.
@@ -221,9 +221,9 @@ void TestHeader::nowStopStart() {
 void TestHeader::birthShowsTheDefaultBirthMoment() {
     TWindowFixture f(EncodeDateTime(2024, 7, 7, 7, 7, 7));
     f.Main.show();
-    QVERIFY(f.Main.IsRunning());
+    QVERIFY(f.State().IsRunning());
     Trigger(f, "ActionBirth");
-    QVERIFY(!f.Main.IsRunning());
+    QVERIFY(!f.State().IsRunning());
     QCOMPARE(Stop(f), QStringLiteral("Start"));
     QCOMPARE(Labels(f), (QStringList{"01", "Jan", "2000", "00", "00", "00"}));
     // The worked example of the model: 1 January 2000 00:00 with the same birth date.
@@ -238,15 +238,15 @@ void TestHeader::settingsCommandCopiesBirthWithoutRecalculating() {
     const auto before = Percents(f);
 
     const TDateTime newBirth = EncodeDateTime(1985, 6, 2, 14, 30);
-    QTimer::singleShot(0, &f.Settings, [&f, newBirth] {
+    QTimer::singleShot(0, &f.SettingsDialog, [&f, newBirth] {
         f.Settings.SetBirth(newBirth);
-        f.Settings.close();
+        f.SettingsDialog.close();
     });
     Trigger(f, "ActionSettings");
 
-    QCOMPARE(MomentText(f.Main.GetBirthDate()), MomentText(newBirth));
+    QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(newBirth));
     QCOMPARE(Percents(f), before);
-    QCOMPARE(MomentText(f.Main.GetCurrentDate()), MomentText(shown));
+    QCOMPARE(MomentText(f.State().GetCurrentDate()), MomentText(shown));
     // The next step uses it.
     Trigger(f, "ActionBirth");
     QCOMPARE(Labels(f), (QStringList{"02", "Jun", "1985", "14", "30", "00"}));
@@ -286,7 +286,7 @@ void TestHeader::ticks() {
 
     for (const TDateTime tick : ticks) {
         f.FakeNow = tick;
-        f.Main.TimeTick();
+        f.State().TimeTick();
     }
 
     const QStringList labels = Labels(f);
@@ -296,7 +296,7 @@ void TestHeader::ticks() {
     // at 06:00, another tip band.
     const QString hint = f.Find<QWidget>(QStringLiteral("PaintBox2"))->toolTip();
     QCOMPARE(hint == hintAtStart, recalculatedMinute == 0);
-    QCOMPARE(f.Main.IsRunning(), !stopped);
+    QCOMPARE(f.State().IsRunning(), !stopped);
 }
 
 QTEST_MAIN(TestHeader)

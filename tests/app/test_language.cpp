@@ -47,16 +47,19 @@ void Collect(const QWidget& window, TTexts& texts) {
 
 TTexts AllTexts(const TWindowFixture& f) {
     TTexts texts;
-    for (const QWidget* window : std::initializer_list<const QWidget*>{&f.Main, &f.Settings, &f.About, &f.Cardioids, &f.Hint})
+    for (const QWidget* window :
+         std::initializer_list<const QWidget*>{&f.Main, &f.SettingsDialog, &f.About, &f.Cardioids, &f.Hint})
         Collect(*window, texts);
     return texts;
 }
 
-// Texts that read the same in both languages.
+// Texts that read the same in both languages. The about window names the product in Latin letters
+// in both.
 bool SameInBothLanguages(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
     return text.isEmpty() || number.match(text).hasMatch() || text == QLatin1String("50/50") ||
-           text == QLatin1String("50/50:") || text == QLatin1String("English");
+           text == QLatin1String("50/50:") || text == QLatin1String("English") ||
+           text == QLatin1String("Lumivara");
 }
 
 bool HasCyrillic(const QString& text) {
@@ -98,7 +101,7 @@ void TestLanguage::everyCaptionSwitchesAndComesBack() {
         else
             ++translated;
     }
-    QCOMPARE(untranslated, QStringList());
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     // The menus, actions, buttons and labels of the main window alone give more than fifty.
     QVERIFY(translated > 50);
     // Texts the program takes as they stand.
@@ -120,7 +123,7 @@ void TestLanguage::viewButtonKeepsItsViewInTheNewLanguage() {
     // A change of language goes back to the good view, named in the new language.
     f.Settings.SetEnglish(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(f.Main.GetViewTag(), 1);
+    QCOMPARE(f.State().GetViewTag(), 1);
     QCOMPARE(button->text(), QStringLiteral("Хорошо"));
     f.Find<QAction>(QStringLiteral("MenuItemMedium"))->trigger();
     QCOMPARE(button->text(), QStringLiteral("50/50"));

@@ -1,13 +1,16 @@
 // The main window's frame, life cycle and refresh cycle: layout, first and later starts, the
-// settings file at show and close, language and caption, the hints that Recalculate sets and the
-// periodic tip.
+// settings file at show and close, language and caption, the hints that Recalculate sets, the
+// periodic tip, the single refresh of the first showing and the repaint after a new zone colour.
 
 #include "WindowFixture.h"
 
 #include "app/TimeThread.h"
+#include "canvas/qt/QtCanvas.h"
 #include "platform/SystemLocale.h"
-#include "platform/TerminationSignal.h"
+#include "platform/qt/TerminationSignal.h"
 #include "settings/IniFile.h"
+#include "view/Layout.h"
+#include "view/PointMarkers.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,6 +32,16 @@ namespace {
 const TDateTime SomeMoment = EncodeDateTime(2024, 3, 15, 10, 7, 30);
 
 QByteArray Ini(const char* chronovitalLines) { return QByteArray("[Chronovital]\n") + chronovitalLines; }
+
+// A part of the window as the window system was last given it. QWidget::grab would paint the part
+// afresh from the current state, so it cannot tell whether the part was ever asked to repaint.
+QImage OnScreen(const QWidget& window, const QWidget& part) {
+    const QPoint at = part.mapTo(&window, QPoint(0, 0));
+    return window.screen()->grabWindow(window.winId(), at.x(), at.y(), part.width(), part.height()).toImage();
+}
+
+// A pixel inside an indicator's zone bar, below its percent.
+constexpr QPoint ZoneBarPixel{12, 36};
 
 } // namespace
 
@@ -63,6 +76,10 @@ private slots:
     void slider();
     void periodicTip_data();
     void periodicTip();
+    void firstShowRefreshesOnce_data();
+    void firstShowRefreshesOnce();
+    void zoneColourRepaintsTheIndicators_data();
+    void zoneColourRepaintsTheIndicators();
 };
 
 void TestMainWindow::layout_data() {
@@ -116,9 +133,13 @@ void TestMainWindow::fixedSizeWithoutMaximize() {
     QVERIFY(!(f.Main.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(f.Main.windowFlags() & Qt::WindowMinimizeButtonHint);
     // The slider is a 20 x 20 button; the scale is (740 - 20) / 1440 pixels per minute.
-    QCOMPARE(f.Find<QToolButton>(QStringLiteral("SpeedButtonTime"))->size(), QSize(20, 20));
-    QCOMPARE(f.Main.GetMinuteScale(), 0.5f);
-    QVERIFY(f.Main.GetRowTextHeight() > 3);
+    const auto* slider = f.Find<QToolButton>(QStringLiteral("SpeedButtonTime"));
+    QCOMPARE(slider->size(), QSize(20, 20));
+    QCOMPARE(cv::MinuteScale, 0.5f);
+    QCOMPARE(cv::MinuteScale,
+             static_cast<float>(f.Find<QWidget>(QStringLiteral("PanelTime"))->width() - slider->width()) /
+                 cv::MinutesPerDay);
+    QVERIFY(cv::RowTextHeight(*f.Find<QWidget>(QStringLiteral("PanelPeriod"))) > 3);
 }
 
 void TestMainWindow::shortcuts_data() {
@@ -165,10 +186,10 @@ void TestMainWindow::languageDefault_data() {
 void TestMainWindow::languageDefault() {
     QFETCH(QString, language);
     QFETCH(bool, russian);
-    QCOMPARE(cv::platform::IsRussianLanguageName(language), russian);
+    QCOMPARE(cv::platform::IsRussianLanguageName(language.toStdString()), russian);
     // This test runs in the C locale, which is not Russian: the first start is in English.
     if (language.isEmpty()) {
-        QVERIFY(!cv::TFormChronovital::IsRussianLocale());
+        QVERIFY(!cv::platform::IsRussianLocale());
         TWindowFixture f(SomeMoment);
         f.Main.show();
         QVERIFY(f.Settings.English());
@@ -209,8 +230,8 @@ void TestMainWindow::firstStartOpensTheHintOnce() {
 
     // Defaults of a start without a settings file.
     QCOMPARE(f.Main.windowTitle(), QStringLiteral("Lumivara - Set in settings"));
-    QVERIFY(f.Main.IsShowPoints());
-    QCOMPARE(MomentText(f.Main.GetBirthDate()), MomentText(EncodeDateTime(2000, 1, 1)));
+    QVERIFY(f.State().IsShowPoints());
+    QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(2000, 1, 1)));
     // Centred. The window frame is known only once the window is on screen, so a few pixels of
     // it may be off. The cardioids window goes to its right, which on this 800-pixel screen lies
     // off the screen and so comes back onto it.
@@ -263,7 +284,7 @@ void TestMainWindow::showTwiceDoesTheWorkOnce() {
     f.Main.hide();
     f.Main.show();
     QCOMPARE(f.Main.windowTitle(), QStringLiteral("Lumivara - From the file"));
-    QVERIFY(f.Main.IsShowPoints());
+    QVERIFY(f.State().IsShowPoints());
     QCOMPARE(f.Main.GetTimeThread(), thread);
 
     // Closing stops the clock and joins it.
@@ -278,17 +299,17 @@ void TestMainWindow::storedSettingsAreApplied() {
     f.Main.show();
     QCOMPARE(f.Main.pos(), QPoint(20, 30));
     QCOMPARE(f.Cardioids.pos(), QPoint(300, 40));
-    QVERIFY(!f.Main.IsShowPoints());
+    QVERIFY(!f.State().IsShowPoints());
     QVERIFY(!f.Settings.Tips());
     QCOMPARE(f.Settings.Period(), 45);
     QVERIFY(!f.Settings.English());
     QCOMPARE(f.Settings.Good(), cv::TColor{0xFF0000});
     QCOMPARE(f.Main.windowTitle(), QStringLiteral("Люмивара - Анна; \"А\", Б"));
-    QCOMPARE(MomentText(f.Main.GetBirthDate()), MomentText(EncodeDateTime(1990, 3, 15, 6, 30)));
+    QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(1990, 3, 15, 6, 30)));
     QVERIFY(f.Main.IsHintShown());
     // The rows were loaded in Russian.
     QCOMPARE(f.Find<QLabel>(QStringLiteral("LabelMonth"))->text(), QStringLiteral("Мар"));
-    const QString title = QString::fromStdString(f.Main.GetMeridian(0).Title);
+    const QString title = QString::fromStdString(f.State().GetMeridian(0).Title);
     QVERIFY(!title.isEmpty());
     QVERIFY(title.contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))));
     QCOMPARE(f.Sink.Messages, QStringList());
@@ -298,11 +319,11 @@ void TestMainWindow::badSettingsFallBackToDefaults() {
     TWindowFixture f(SomeMoment, Ini("Left=left\nTop=$$\nPoints=true\nPeriod=often\nEnglish=yes\nGood=green\n"
                                       "Birth=yesterday\nHint=\n"));
     f.Main.show();
-    QVERIFY(!f.Main.IsShowPoints()); // "true" is not "1"
+    QVERIFY(!f.State().IsShowPoints()); // "true" is not "1"
     QCOMPARE(f.Settings.Period(), 15);
     QVERIFY(!f.Settings.English()); // "yes" is not "1" either
     QCOMPARE(f.Settings.Good(), cv::TColor{0x008000});
-    QCOMPARE(MomentText(f.Main.GetBirthDate()), MomentText(EncodeDateTime(2000, 1, 1)));
+    QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(2000, 1, 1)));
     QVERIFY(!f.Main.IsHintShown());
     QVERIFY(f.Main.IsShown());
     QCOMPARE(f.Sink.Messages, QStringList());
@@ -456,12 +477,12 @@ void TestMainWindow::hintsOfIndicatorsAndRowIcons() {
     f.Main.show();
     f.Settings.SetEnglish(english);
     // Changing the language resets the view to good.
-    QCOMPARE(f.Main.GetViewTag(), 1);
-    f.Main.MenuItemGoodClick(viewTag);
-    QCOMPARE(f.Main.GetViewTag(), viewTag);
+    QCOMPARE(f.State().GetViewTag(), 1);
+    f.State().MenuItemGoodClick(viewTag);
+    QCOMPARE(f.State().GetViewTag(), viewTag);
 
     for (int i = 0; i < cv::MeridianCount; ++i) {
-        const cv::TMeridian meridian = f.Main.GetMeridian(i);
+        const cv::TMeridian meridian = f.State().GetMeridian(i);
         QVERIFY(!meridian.Title.empty());
         const QString tip = f.Db.GetHintText(i, meridian.Percent);
         QVERIFY(!tip.isEmpty());
@@ -489,7 +510,7 @@ void TestMainWindow::slider() {
     QFETCH(int, left);
     TWindowFixture f(EncodeDateTime(2024, 6, 1, minute / 60, minute % 60, 59));
     f.Main.show();
-    f.Main.ActionNowExecute();
+    f.State().ActionNowExecute();
     QCOMPARE(f.Find<QToolButton>(QStringLiteral("SpeedButtonTime"))->x(), left);
 }
 
@@ -517,15 +538,114 @@ void TestMainWindow::periodicTip() {
     f.Main.show();
     f.Settings.SetTips(tips);
     f.Settings.SetPeriod(period);
-    QSignalSpy spy(&f.Main, &cv::TFormChronovital::GoodPeriodsShown);
+    QSignalSpy spy(&f.Main.Tray(), &cv::TTrayIcon::GoodPeriodsShown);
 
     f.FakeNow = EncodeDateTime(2024, 3, 15, 17, minute, 0);
-    f.Main.TimeTick();
+    f.State().TimeTick();
     QCOMPARE(spy.count(), shown ? 1 : 0);
     // The other seconds of that minute only refresh the header.
     f.FakeNow = EncodeDateTime(2024, 3, 15, 17, minute, 1);
-    f.Main.TimeTick();
+    f.State().TimeTick();
     QCOMPARE(spy.count(), shown ? 1 : 0);
+}
+
+void TestMainWindow::firstShowRefreshesOnce_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("no settings file") << QByteArray() << true;
+    QTest::newRow("English file") << Ini("English=1\n") << true;
+    QTest::newRow("Russian file") << Ini("English=0\n") << false;
+}
+
+void TestMainWindow::firstShowRefreshesOnce() {
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, english);
+    // 15:21, well away from the left edge where a slider or a marker placed too early would sit.
+    const TDateTime now = EncodeDateTime(2024, 3, 15, 15, 21, 30);
+    TWindowFixture f(now, ini);
+    QSignalSpy refreshes(&f.State(), &cv::TMainState::Recalculated);
+    f.Main.show();
+    QCOMPARE(refreshes.count(), 1);
+
+    // That refresh already had the file's language.
+    QCOMPARE(f.Settings.English(), english);
+    std::array<cv::TMeridian, cv::MeridianCount> rows{};
+    f.Db.ReadMeridians(rows, english);
+    for (int i = 0; i < cv::MeridianCount; ++i)
+        QCOMPARE(f.State().GetMeridian(i).Title, rows[static_cast<std::size_t>(i)].Title);
+
+    // (15 * 60 + 21) / 2 pixels, truncated.
+    QCOMPARE(f.Find<QToolButton>(QStringLiteral("SpeedButtonTime"))->x(), 460);
+
+    // One marker per lucky point of the day, its pin centred on the point's minute.
+    const auto* panel = f.Find<QWidget>(QStringLiteral("PanelPeriod"));
+    QStringList expected;
+    for (const cv::TLuckyPoint& point :
+         cv::ComputeLuckyPoints(cv::DayAngle(now), cv::DayAngle(f.State().GetBirthDate())))
+        expected << QStringLiteral("%1 %2").arg(point.Dominate).arg(
+                        QString::fromStdString(cv::MinuteText(point.Minute)));
+    QVERIFY(!expected.isEmpty());
+    QStringList markers;
+    for (const cv::TPoints* marker : panel->findChildren<cv::TPoints*>(Qt::FindDirectChildrenOnly)) {
+        markers << QStringLiteral("%1 %2").arg(marker->IDominate).arg(marker->STime);
+        const QTime time = QTime::fromString(marker->STime, QStringLiteral("HH:mm"));
+        QVERIFY(time.isValid());
+        const int minute = time.hour() * 60 + time.minute();
+        // Half a pixel per minute: the centre lies within half a pixel of minute / 2.
+        QVERIFY2(qAbs(2 * (marker->x() + cv::HalfSlider) - minute) <= 1,
+                 qPrintable(QStringLiteral("%1 at x %2").arg(marker->STime).arg(marker->x())));
+        // In its dominant meridian's row, over the bars: 40 / 1.6 pixels down.
+        QCOMPARE(marker->y(), marker->IDominate * cv::RowHeight + 25);
+    }
+    markers.sort();
+    expected.sort();
+    QCOMPARE(markers, expected);
+}
+
+void TestMainWindow::zoneColourRepaintsTheIndicators_data() {
+    QTest::addColumn<int>("zone");
+    QTest::newRow("good") << int(cv::Zone::Good);
+    QTest::newRow("50/50") << int(cv::Zone::SoSo);
+    QTest::newRow("bad") << int(cv::Zone::Bad);
+}
+
+void TestMainWindow::zoneColourRepaintsTheIndicators() {
+    QFETCH(int, zone);
+    TWindowFixture f(SomeMoment);
+    f.Main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.Main));
+    // Stopped, no refresh comes along to repaint the column: only the colour change itself can.
+    f.Find<QAction>(QStringLiteral("ActionStop"))->trigger();
+    QVERIFY(!f.State().IsRunning());
+
+    int meridian = -1;
+    for (int i = 0; i < cv::MeridianCount && meridian < 0; ++i)
+        if (int(cv::ZoneOf(f.State().GetMeridian(i).Percent)) == zone)
+            meridian = i;
+    QVERIFY2(meridian >= 0, "no meridian in that zone at this moment");
+    const auto* box = f.Find<QWidget>(QStringLiteral("PaintBox%1").arg(meridian));
+    const auto zoneColour = [&f, zone] {
+        switch (cv::Zone(zone)) {
+        case cv::Zone::Good: return f.Settings.Good();
+        case cv::Zone::SoSo: return f.Settings.Soso();
+        case cv::Zone::Bad: break;
+        }
+        return f.Settings.Bad();
+    };
+    QCoreApplication::processEvents();
+    QCOMPARE(OnScreen(f.Main, *box).pixelColor(ZoneBarPixel), cv::ToQColor(zoneColour()));
+
+    const cv::TColor chosen = cv::RGBColor(0x12, 0x34, 0x56);
+    QSignalSpy refreshes(&f.State(), &cv::TMainState::Recalculated);
+    switch (cv::Zone(zone)) {
+    case cv::Zone::Good: f.Settings.SetGood(chosen); break;
+    case cv::Zone::SoSo: f.Settings.SetSoso(chosen); break;
+    case cv::Zone::Bad: f.Settings.SetBad(chosen); break;
+    }
+    QCOMPARE(zoneColour(), chosen);
+    QCoreApplication::processEvents();
+    QCOMPARE(OnScreen(f.Main, *box).pixelColor(ZoneBarPixel), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(refreshes.count(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

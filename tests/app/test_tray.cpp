@@ -31,14 +31,12 @@ std::array<cv::TMeridian, cv::MeridianCount> WithPercents(const Percents& percen
     return meridians;
 }
 
-std::array<cv::TMeridian, cv::MeridianCount> Meridians(const TWindowFixture& f) {
-    std::array<cv::TMeridian, cv::MeridianCount> meridians{};
-    for (int i = 0; i < cv::MeridianCount; ++i)
-        meridians[static_cast<std::size_t>(i)] = f.Main.GetMeridian(i);
-    return meridians;
-}
-
 QString Lines(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+// A click on the tray icon as the icon reports it.
+void Click(const TWindowFixture& f, QSystemTrayIcon::ActivationReason reason = QSystemTrayIcon::Trigger) {
+    emit f.Find<QSystemTrayIcon>(QStringLiteral("TrayIconChronovital"))->activated(reason);
+}
 
 } // namespace
 
@@ -51,6 +49,8 @@ private slots:
     void balloonWithoutATray_data();
     void balloonWithoutATray();
     void balloonWithATrayIsTheTrays();
+    void onlyALeftClickShowsTheTip_data();
+    void onlyALeftClickShowsTheTip();
     void iconTooltipAndMenu_data();
     void iconTooltipAndMenu();
     void minimize_data();
@@ -76,7 +76,7 @@ void TestTray::goodPeriodsText_data() {
 void TestTray::goodPeriodsText() {
     QFETCH(Percents, percents);
     QFETCH(QString, text);
-    QCOMPARE(cv::TFormChronovital::GoodPeriodsText(WithPercents(percents)), text);
+    QCOMPARE(cv::TTrayIcon::GoodPeriodsText(WithPercents(percents)), text);
 }
 
 void TestTray::balloonWithoutATray_data() {
@@ -90,17 +90,17 @@ void TestTray::balloonWithoutATray() {
     QFETCH(bool, english);
     QFETCH(QString, title);
     TWindowFixture f(SomeMoment);
-    f.Main.SetTrayAvailability([] { return false; });
+    f.Main.Tray().SetTrayAvailability([] { return false; });
     f.Main.show();
     f.Settings.SetEnglish(english);
-    QSignalSpy shown(&f.Main, &cv::TFormChronovital::GoodPeriodsShown);
+    QSignalSpy shown(&f.Main.Tray(), &cv::TTrayIcon::GoodPeriodsShown);
 
-    f.Main.TrayIconChronovitalClick();
-    const QString text = cv::TFormChronovital::GoodPeriodsText(Meridians(f));
+    Click(f);
+    const QString text = cv::TTrayIcon::GoodPeriodsText(f.State().Shown().Meridians);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.front().front().toString(), text);
 
-    const cv::TTrayBalloon* balloon = f.Main.GetBalloon();
+    const cv::TTrayBalloon* balloon = f.Main.Tray().GetBalloon();
     QVERIFY(balloon != nullptr);
     QVERIFY(balloon->isVisible());
     QCOMPARE(balloon->Title(), title);
@@ -119,21 +119,43 @@ void TestTray::balloonWithoutATray() {
     // A click closes it, and the next tip brings it back with the texts of the moment.
     QTest::mouseClick(const_cast<cv::TTrayBalloon*>(balloon), Qt::LeftButton);
     QVERIFY(!balloon->isVisible());
-    f.Main.TrayIconChronovitalClick();
+    Click(f);
     QVERIFY(balloon->isVisible());
     QCOMPARE(shown.count(), 2);
 }
 
 void TestTray::balloonWithATrayIsTheTrays() {
     TWindowFixture f(SomeMoment);
-    f.Main.SetTrayAvailability([] { return true; });
+    f.Main.Tray().SetTrayAvailability([] { return true; });
     f.Main.show();
-    QSignalSpy shown(&f.Main, &cv::TFormChronovital::GoodPeriodsShown);
-    f.Main.TrayIconChronovitalClick();
+    QSignalSpy shown(&f.Main.Tray(), &cv::TTrayIcon::GoodPeriodsShown);
+    Click(f);
     QCOMPARE(shown.count(), 1);
-    QCOMPARE(shown.front().front().toString(), cv::TFormChronovital::GoodPeriodsText(Meridians(f)));
+    QCOMPARE(shown.front().front().toString(), cv::TTrayIcon::GoodPeriodsText(f.State().Shown().Meridians));
     // The tray shows it; no window of our own comes up.
-    QCOMPARE(f.Main.GetBalloon(), nullptr);
+    QCOMPARE(f.Main.Tray().GetBalloon(), nullptr);
+}
+
+void TestTray::onlyALeftClickShowsTheTip_data() {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<int>("tips");
+    QTest::newRow("left button") << int(QSystemTrayIcon::Trigger) << 1;
+    QTest::newRow("right button, the menu") << int(QSystemTrayIcon::Context) << 0;
+    QTest::newRow("double click") << int(QSystemTrayIcon::DoubleClick) << 0;
+    QTest::newRow("middle button") << int(QSystemTrayIcon::MiddleClick) << 0;
+}
+
+void TestTray::onlyALeftClickShowsTheTip() {
+    QFETCH(int, reason);
+    QFETCH(int, tips);
+    TWindowFixture f(SomeMoment);
+    f.Main.Tray().SetTrayAvailability([] { return true; });
+    f.Main.show();
+    QSignalSpy shown(&f.Main.Tray(), &cv::TTrayIcon::GoodPeriodsShown);
+    QSignalSpy clicks(&f.Main.Tray(), &cv::TTrayIcon::TrayIconChronovitalClick);
+    Click(f, QSystemTrayIcon::ActivationReason(reason));
+    QCOMPARE(clicks.count(), tips);
+    QCOMPARE(shown.count(), tips);
 }
 
 void TestTray::iconTooltipAndMenu_data() {
@@ -159,7 +181,7 @@ void TestTray::iconTooltipAndMenu() {
     QVERIFY(icon != nullptr);
     QVERIFY(!icon->icon().isNull());
     QCOMPARE(icon->toolTip(), tooltip);
-    QCOMPARE(f.Main.TrayHint(), QString(tooltip).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    QCOMPARE(f.Main.Tray().TrayHint(), QString(tooltip).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 
     const QMenu* menu = icon->contextMenu();
     QVERIFY(menu != nullptr);
@@ -189,7 +211,7 @@ void TestTray::minimize() {
     QFETCH(bool, tray);
     QFETCH(bool, hidden);
     TWindowFixture f(SomeMoment);
-    f.Main.SetTrayAvailability([tray] { return tray; });
+    f.Main.Tray().SetTrayAvailability([tray] { return tray; });
     f.Main.show();
     f.Settings.SetMinimize(minimizeSetting);
 
@@ -202,7 +224,7 @@ void TestTray::minimize() {
 
 void TestTray::showRestoresTheWindow() {
     TWindowFixture f(SomeMoment);
-    f.Main.SetTrayAvailability([] { return true; });
+    f.Main.Tray().SetTrayAvailability([] { return true; });
     f.Main.show();
     f.Main.showMinimized();
     QTRY_VERIFY(!f.Main.isVisible());
@@ -210,15 +232,15 @@ void TestTray::showRestoresTheWindow() {
     // The clock keeps ticking behind the tray icon.
     const TDateTime later = EncodeDateTime(2024, 3, 15, 10, 47, 0);
     f.FakeNow = later;
-    f.Main.TimeTick();
+    f.State().TimeTick();
 
     f.Find<QAction>(QStringLiteral("ActionShow"))->trigger();
     QVERIFY(f.Main.isVisible());
     QVERIFY(!f.Main.isMinimized());
     QCOMPARE(f.Main.windowState(), Qt::WindowNoState);
-    QCOMPARE(MomentText(f.Main.GetCurrentDate()), MomentText(later));
+    QCOMPARE(MomentText(f.State().GetCurrentDate()), MomentText(later));
     QCOMPARE(f.Find<QLabel>(QStringLiteral("LabelMinute"))->text(), QStringLiteral("47"));
-    QVERIFY(f.Main.IsRunning());
+    QVERIFY(f.State().IsRunning());
 }
 
 QTEST_MAIN(TestTray)
