@@ -3,7 +3,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -28,6 +28,14 @@ run: configure
 bench: configure
 	cmake --build --preset $(PRESET) --target benchmarks
 	bash scripts/bench $(BUILD_DIR)
+
+# The fuzz targets (tests/fuzz), built with clang and libFuzzer in build/fuzz, each run for
+# FUZZ_SECONDS seconds; make test only replays their corpora.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	bash scripts/fuzz build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

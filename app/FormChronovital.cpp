@@ -96,6 +96,9 @@ void TFormChronovital::Attach(TFormAbout& about, TFormCardioids& cardioids, TFor
     Cardioids = &cardioids;
     Hint = &hint;
     SettingsDialog = &settingsDialog;
+    about.SetSettings(Settings);
+    cardioids.SetState(MainState.Shown());
+    hint.SetSettings(Settings);
 }
 
 void TFormChronovital::SetSettingsFile(TSettingsFile file) { SettingsFile = std::move(file); }
@@ -139,7 +142,7 @@ void TFormChronovital::WireState() {
         PanelTime->FollowShownMinute();
         // The cardioids picture repaints from the same state.
         if (Cardioids != nullptr)
-            Cardioids->update();
+            Cardioids->RefreshCardioids();
     });
     connect(state, &TMainState::PointsChanged, PanelPeriod, &TPeriodsPanel::RebuildPointMarkers);
     connect(state, &TMainState::RunningChanged, this, &TFormChronovital::UpdateStartStop);
@@ -274,7 +277,7 @@ void TFormChronovital::FormWindowStateChange() {
 // Settings file
 
 void TFormChronovital::LoadSettings() {
-    const TIniFile ini = SettingsFile.Load();
+    const TSettingsLoad loaded = SettingsFile.Load();
 
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
@@ -283,7 +286,7 @@ void TFormChronovital::LoadSettings() {
     const QRect primary = primaryScreen != nullptr ? primaryScreen->geometry() : QRect();
 
     const TSettingsDefaults defaults{primary, frameGeometry().size(), Settings.Period(), !platform::IsRussianLocale()};
-    const TSettingsValues values = ReadSettings(ini, defaults);
+    const TSettingsValues values = ReadSettings(loaded.Ini, defaults);
 
     move(KeepOnScreen({values.MainLeft, values.MainTop}, frameGeometry().size(), screens, primary));
     MainState.SetShowPoints(values.Points);
@@ -293,6 +296,9 @@ void TFormChronovital::LoadSettings() {
     ApplySettings(values, Settings);
     MainState.SetBirthDate(Settings.Birth());
     HintShown = values.Hint;
+    // Said once, in the language just read.
+    if (const QString message = SettingsFile.LoadMessage(loaded, Settings.English()); !message.isEmpty())
+        Messages.ShowMessage(message);
 }
 
 bool TFormChronovital::SaveSettings() {
@@ -308,10 +314,10 @@ bool TFormChronovital::SaveSettings() {
     values.Hint = HintShown;
 
     // Keys this program does not know stay in the file.
-    TIniFile ini = SettingsFile.Load();
-    WriteSettings(ini, values);
+    TSettingsLoad loaded = SettingsFile.Load();
+    WriteSettings(loaded.Ini, values);
     QString error;
-    if (SettingsFile.Save(ini, &error))
+    if (SettingsFile.Save(loaded, &error))
         return true;
     Messages.ShowMessage((Settings.English() ? QStringLiteral("The settings could not be saved.\r\n")
                                              : QStringLiteral("Не удалось сохранить настройки.\r\n")) +
@@ -356,12 +362,7 @@ void TFormChronovital::ActionHintExecute() {
 }
 
 void TFormChronovital::ActionScreensaverExecute() {
-    // The screen saver comes as a program of its own with its own installation; this command
-    // points the user there until the program installs it itself.
-    Messages.ShowMessage(Settings.English()
-                             ? QStringLiteral("The screen saver Chronovital.scr is installed separately, from its own "
-                                              "package.")
-                             : QStringLiteral("Заставка Chronovital.scr устанавливается отдельно, из своего пакета."));
+    ScreenSaverInstall.ActionScreensaverExecute(Settings.English(), Messages);
 }
 
 void TFormChronovital::ActionCardioidsExecute() {

@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "app/MainState.h"
 #include "app/ProgramHelp.h"
+#include "app/ScreenSaverInstall.h"
 #include "app/TrayIcon.h"
 #include "platform/Clock.h"
 #include "settings/SettingsFile.h"
@@ -49,8 +50,8 @@ public:
     TFormChronovital(const TFormChronovital&) = delete;
     TFormChronovital& operator=(const TFormChronovital&) = delete;
 
-    // The windows created after the main window; once, before it is first shown. All of them must
-    // outlive the window's last event.
+    // The windows created after the main window; once, before it is first shown. Each is handed
+    // what it shows (the state, the settings). All of them must outlive the window's last event.
     void Attach(TFormAbout& about, TFormCardioids& cardioids, TFormHint& hint, TFormSettings& settingsDialog);
 
     // Seams for tests, each with the default the program runs with: which settings file is read
@@ -65,6 +66,7 @@ public:
     TCommands& Commands() { return *CommandList; }
     TTrayIcon& Tray() { return *TrayIcon; }
     TProgramHelp& Help() { return ProgramHelp; }
+    TScreenSaverInstall& ScreenSaver() { return ScreenSaverInstall; }
     const TImageList& GetImageList() const { return ImageListChronovital; }
     const TTimeThread* GetTimeThread() const { return TimeThread.get(); }
     bool IsShown() const { return Shown; }
@@ -111,6 +113,7 @@ private:
     TMainState MainState;
     TImageList ImageListChronovital;
     TProgramHelp ProgramHelp;
+    TScreenSaverInstall ScreenSaverInstall{this};
 
     THeader* PanelHeader = nullptr;
     TTimeRuler* PanelTime = nullptr;

@@ -31,7 +31,12 @@ void TMainState::LoadMeridians() {
     MenuItemGoodClick(ViewGood);
 }
 
-void TMainState::Recalculate() {
+void TMainState::Recalculate() { RunRefresh(); }
+
+bool TMainState::RunRefresh() {
+    // Taken before the cycle, so that a cycle that fails is tried again in the next minute, not at
+    // every tick of this one.
+    LastRefreshed = ShownMinuteOf(State.CurrentDate);
     try {
         MakeDate();
 
@@ -47,10 +52,6 @@ void TMainState::Recalculate() {
             State.Tips[k] = meridian.Title + "\r\n" + Database.GetHintText(i, meridian.Percent).toStdString();
         }
 
-        // The tick box "Tip every (min):" turns the periodic tips on.
-        if (Settings.Tips() && MinuteOf(State.CurrentDate) % Settings.Period() == 0)
-            emit GoodPeriodsDue();
-
         for (int i = 0; i < MeridianCount; ++i)
             State.ShortTexts[static_cast<std::size_t>(i)] = Database.GetShortText(i, State.ViewTag).toStdString();
         State.Periods = ComputePeriods(dateAngle, birthAngle);
@@ -60,9 +61,18 @@ void TMainState::Recalculate() {
         if (!State.Dragging)
             RebuildPoints();
         emit Recalculated();
+        return true;
     } catch (const std::exception& error) {
         Messages.ShowMessage(QStringLiteral("Ошибка функции пересчета данных: ") + QString::fromUtf8(error.what()));
+        return false;
     }
+}
+
+TMainState::TShownMinute TMainState::ShownMinuteOf(TDateTime t) { return {DateOf(t), MinuteOfTheDay(t)}; }
+
+bool TMainState::GoodPeriodsTipDue() const {
+    // The tick box "Tip every (min):" turns the periodic tips on.
+    return Settings.Tips() && MinuteOf(State.CurrentDate) % Settings.Period() == 0;
 }
 
 void TMainState::MakeDate() { emit DateChanged(); }
@@ -135,10 +145,15 @@ void TMainState::TimeTick() {
     if (!State.Running)
         return;
     State.CurrentDate = Now();
-    if (SecondOf(State.CurrentDate) == 0)
-        Recalculate();
-    else
+    // A new minute, whatever second the tick lands on: a tick late by a moment must not skip it.
+    if (LastRefreshed == ShownMinuteOf(State.CurrentDate)) {
         MakeDate();
+        return;
+    }
+    // The periodic tip belongs to the running clock alone: a step, a drag or "Now" that lands on
+    // such a minute shows none.
+    if (RunRefresh() && GoodPeriodsTipDue())
+        emit GoodPeriodsDue();
 }
 
 void TMainState::StopClock() { SetRunning(false); }

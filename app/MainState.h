@@ -10,6 +10,9 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+#include <optional>
+
 namespace cv {
 
 class TDataModuleDB;
@@ -36,8 +39,8 @@ public:
 
     // Reads the twelve meridian rows in the current language, then shows the good view.
     void LoadMeridians();
-    // The refresh cycle: the header, every meridian's amplitude, percent and tips, the periodic
-    // tip, the period bounds and, unless the slider is being dragged, the lucky points.
+    // The refresh cycle: the header, every meridian's amplitude, percent and tips, the period
+    // bounds and, unless the slider is being dragged, the lucky points.
     void Recalculate();
     // Refreshes the header only.
     void MakeDate();
@@ -59,7 +62,8 @@ public:
     void ActionPointsExecute();
     // The view filter: 1 good, 0 50/50, -1 bad.
     void MenuItemGoodClick(int tag);
-    // One tick of the clock.
+    // One tick of the clock: while it runs, the present, refreshed whole once in each new minute
+    // (with the periodic tip when that minute is due for one), else only in the header.
     void TimeTick();
 
     // The time slider: touching it stops the clock; dragging it chooses the minute of the day.
@@ -82,10 +86,21 @@ signals:
     void PointsChanged();
     // The meridian rows were read (at start-up and after a change of language).
     void MeridiansLoaded();
-    // The periodic minute of the good-periods tip has come.
+    // The clock has reached a minute of the good-periods tip.
     void GoodPeriodsDue();
 
 private:
+    // A minute of the calendar: the date and the minute of the day.
+    struct TShownMinute {
+        std::chrono::year_month_day Date;
+        int Minute = 0;
+        friend bool operator==(const TShownMinute&, const TShownMinute&) = default;
+    };
+    static TShownMinute ShownMinuteOf(TDateTime t);
+
+    // Recalculate; false when the cycle failed and was cut short.
+    bool RunRefresh();
+    bool GoodPeriodsTipDue() const;
     void SetRunning(bool running);
     void StepShownMoment(TDateTime (*step)(TDateTime, int), bool up);
     void RebuildPoints();
@@ -95,6 +110,8 @@ private:
     const TSettingsStore& Settings;
     TMessageSink& Messages;
     platform::NowFunction Now;
+    // The minute the last refresh showed: the clock refreshes whenever the present has left it.
+    std::optional<TShownMinute> LastRefreshed;
 };
 
 } // namespace cv

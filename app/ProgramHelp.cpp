@@ -15,19 +15,9 @@ QString HelpPageName(bool english) {
     return english ? QStringLiteral("Chronovital.en.html") : QStringLiteral("Chronovital.ru.html");
 }
 
-// The help folder beside the program, else that of an installation, else (missing, so that the
-// user is told where it was looked for) beside the program.
-QString DefaultHelpFolder() {
-    const QString beside = ProgramFolder() + QStringLiteral("/help");
-    if (QFileInfo(beside).isDir())
-        return beside;
-    const QString installed = InstalledDataFolder() + QStringLiteral("/help");
-    return QFileInfo(installed).isDir() ? installed : beside;
-}
-
 } // namespace
 
-TProgramHelp::TProgramHelp() : OpenHelp(platform::OpenHelpFile), HelpFolder(DefaultHelpFolder()) {}
+TProgramHelp::TProgramHelp() : OpenHelp(platform::OpenHelpFile), HelpFolder(cv::HelpFolder()) {}
 
 void TProgramHelp::SetHelpOpener(std::function<bool(const QString&)> open) { OpenHelp = std::move(open); }
 void TProgramHelp::SetHelpFolder(const QString& folder) { HelpFolder = folder; }

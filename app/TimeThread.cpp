@@ -6,8 +6,17 @@
 
 namespace cv {
 
-TTimeThread::TTimeThread(TickFunction tick, std::chrono::milliseconds interval, QObject* parent)
-    : QThread(parent), OnTick(std::move(tick)), Interval(interval) {}
+std::chrono::nanoseconds UntilNextSecond(std::chrono::system_clock::time_point now) {
+    // floor, not a cast: before 1970 a cast would round towards the later second.
+    const auto next = std::chrono::floor<std::chrono::seconds>(now) + std::chrono::seconds(1);
+    return next - now;
+}
+
+TTimeThread::TTimeThread(TickFunction tick, DelayFunction delay, QObject* parent)
+    : QThread(parent), OnTick(std::move(tick)), Delay(std::move(delay)) {
+    if (!Delay)
+        Delay = [] { return UntilNextSecond(std::chrono::system_clock::now()); };
+}
 
 TTimeThread::~TTimeThread() { Stop(); }
 
@@ -22,17 +31,26 @@ void TTimeThread::run() {
         lock.unlock();
         // The GUI thread runs the tick while this thread waits for it to finish.
         QMetaObject::invokeMethod(this, [this] { DeliverTick(); }, Qt::BlockingQueuedConnection);
+        // Measured after the tick, however long the GUI thread took over it.
+        const std::chrono::nanoseconds delay = Delay();
         lock.lock();
-        Wakeup.wait_for(lock, Interval, [this] { return Stopping; });
+        Wakeup.wait_for(lock, delay, [this] { return Stopping; });
     }
 }
 
 void TTimeThread::DeliverTick() {
     if (StopRequested() || !OnTick)
         return;
-    Delivering = true;
+    // Cleared also when the tick throws: Stop would otherwise take every later call for one made
+    // from inside a tick and never join the worker.
+    struct TDelivering {
+        bool& Flag;
+        explicit TDelivering(bool& flag) : Flag(flag) { Flag = true; }
+        ~TDelivering() { Flag = false; }
+        TDelivering(const TDelivering&) = delete;
+        TDelivering& operator=(const TDelivering&) = delete;
+    } delivering(Delivering);
     OnTick();
-    Delivering = false;
 }
 
 void TTimeThread::Stop() {

@@ -1,7 +1,8 @@
 #pragma once
-// The clock of the main window: once a second it hands a tick to the GUI thread and waits until
-// the GUI thread has run it. The worker itself touches no program data, so nothing needs a lock
-// except its own stop flag.
+// The clock of the main window: it hands a tick to the GUI thread, waits until the GUI thread has
+// run it, then sleeps until the start of the next second of the system clock. Waiting for the
+// next second rather than a fixed second keeps the ticks from drifting against the clock. The
+// worker itself touches no program data, so nothing needs a lock except its own stop flag.
 
 #include <QThread>
 
@@ -12,14 +13,19 @@
 
 namespace cv {
 
+// How long from now until the next whole second begins: a full second when now is exactly on one.
+std::chrono::nanoseconds UntilNextSecond(std::chrono::system_clock::time_point now);
+
 class TTimeThread : public QThread {
     Q_OBJECT
 public:
     using TickFunction = std::function<void()>;
+    // How long to sleep after a tick; called on the worker thread.
+    using DelayFunction = std::function<std::chrono::nanoseconds()>;
 
-    // tick runs on the thread that creates this object (the GUI thread).
-    explicit TTimeThread(TickFunction tick, std::chrono::milliseconds interval = std::chrono::seconds(1),
-                         QObject* parent = nullptr);
+    // tick runs on the thread that creates this object (the GUI thread). By default the worker
+    // sleeps until the next second of the system clock begins.
+    explicit TTimeThread(TickFunction tick, DelayFunction delay = {}, QObject* parent = nullptr);
     ~TTimeThread() override;
     TTimeThread(const TTimeThread&) = delete;
     TTimeThread& operator=(const TTimeThread&) = delete;
@@ -37,7 +43,7 @@ private:
     bool StopRequested();
 
     TickFunction OnTick;
-    std::chrono::milliseconds Interval;
+    DelayFunction Delay;
     std::mutex Mutex;
     std::condition_variable Wakeup;
     bool Stopping = false;     // guarded by Mutex

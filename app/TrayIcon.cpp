@@ -1,6 +1,7 @@
 #include "app/TrayIcon.h"
 
 #include "app/TrayBalloon.h"
+#include "platform/qt/PlainText.h"
 #include "view/ImageList.h"
 
 #include <QGuiApplication>
@@ -16,10 +17,6 @@ constexpr int BalloonTimeout = 10000;
 // The limits of the good zone, both included.
 constexpr int GoodLow = 30;
 constexpr int GoodHigh = 70;
-
-// The texts keep the CR LF line breaks of the model; Qt's tooltips, balloons and labels break at
-// "\n" alone and would show the CR.
-QString ForDisplay(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // Platforms that draw into memory only have no notification area at all; asking them for an icon
 // would only make Qt watch for a tray that cannot come.
@@ -72,19 +69,20 @@ void TTrayIcon::SetTexts(bool english, const QString& applicationTitle) {
     Hint = applicationTitle + (english ? QStringLiteral("\r\nLMB- good periods\r\nRMB- menu")
                                        : QStringLiteral("\r\nЛКМ- удачные периоды\r\nПКМ- меню"));
     BalloonTitle = english ? QStringLiteral("\r\nSuccessful periods") : QStringLiteral("\r\nУдачные периоды");
-    TrayIconChronovital->setToolTip(ForDisplay(Hint));
+    TrayIconChronovital->setToolTip(platform::PlainToolTip(Hint));
 }
 
 void TTrayIcon::ShowGoodPeriods(const std::array<TMeridian, MeridianCount>& meridians) {
     const QString text = GoodPeriodsText(meridians);
     if (HasTray()) {
-        TrayIconChronovital->showMessage(ForDisplay(BalloonTitle), ForDisplay(text), QSystemTrayIcon::Information,
-                                         BalloonTimeout);
+        // Qt's own balloon and the Windows one show title and text as plain text.
+        TrayIconChronovital->showMessage(platform::PlainLines(BalloonTitle), platform::PlainLines(text),
+                                         QSystemTrayIcon::Information, BalloonTimeout);
     } else {
         // Without a tray there is no balloon: the tip comes in a balloon of our own.
         if (!Balloon)
             Balloon = std::make_unique<TTrayBalloon>();
-        Balloon->ShowMessage(ForDisplay(BalloonTitle), ForDisplay(text), BalloonTimeout);
+        Balloon->ShowMessage(platform::PlainLines(BalloonTitle), platform::PlainLines(text), BalloonTimeout);
     }
     emit GoodPeriodsShown(text);
 }

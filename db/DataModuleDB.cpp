@@ -1,16 +1,19 @@
 #include "db/DataModuleDB.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLatin1String>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <optional>
-#include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace cv {
 
@@ -43,20 +46,79 @@ QString ErrorText(const QSqlError& error) {
     return QStringLiteral("The database is not open");
 }
 
-// SQLITE_ERROR, the primary code of "no such table" and "no such column": the file is a database
-// but lacks what a statement names. Every other code at preparation means the file itself is bad.
-bool IsSchemaError(const QSqlError& error) {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok);
-    return ok && (code & 0xff) == 1;
-}
-
 std::string Utf8(const QVariant& value) {
     return value.toString().toStdString();
 }
 
 int ColourPart(const QVariant& value) {
     return std::clamp(value.toInt(), 0, 255);
+}
+
+// Why the database cannot be used, in both languages; the database's own words are the same in
+// both.
+struct TCause {
+    QString English;
+    QString Russian;
+};
+
+TCause SameInBoth(const QString& text) { return {text, text}; }
+
+struct TTableColumns {
+    QLatin1String Table;
+    std::vector<QLatin1String> Columns;
+};
+
+// Every table and column that the four statements read.
+const std::array<TTableColumns, 3> Schema{{
+    {QLatin1String("meridian"),
+     {QLatin1String("_id"), QLatin1String("title"), QLatin1String("title_eng"), QLatin1String("hint"),
+      QLatin1String("hint_eng"), QLatin1String("short"), QLatin1String("red"), QLatin1String("green"),
+      QLatin1String("blue"), QLatin1String("descript"), QLatin1String("descript_eng")}},
+    {QLatin1String("hint"),
+     {QLatin1String("meridian"), QLatin1String("percent"), QLatin1String("hint"), QLatin1String("hint_eng"),
+      QLatin1String("short"), QLatin1String("short_eng")}},
+    {QLatin1String("point"),
+     {QLatin1String("dominate"), QLatin1String("meridian"), QLatin1String("percent"), QLatin1String("hint"),
+      QLatin1String("hint_eng")}},
+}};
+
+// Sets a pragma and reads it back: an SQLite that does not know it ignores it silently.
+bool SetPragma(QSqlQuery& query, QLatin1String name, int value) {
+    return query.exec(QStringLiteral("pragma %1 = %2").arg(name).arg(value)) &&
+           query.exec(QStringLiteral("pragma %1").arg(name)) && query.next() && query.value(0).toInt() == value;
+}
+
+// Makes the connection safe for a file of unknown origin and checks that the file holds what the
+// program reads. The first statement that reads the file is here, so a file that is no database
+// fails here too.
+std::optional<TCause> CheckDatabase(const QSqlDatabase& db) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // No statement may write (the file is opened read-only as well), and no view or trigger in the
+    // file may call a function that could have side effects.
+    if (!SetPragma(query, QLatin1String("query_only"), 1) || !SetPragma(query, QLatin1String("trusted_schema"), 0)) {
+        if (query.lastError().isValid())
+            return SameInBoth(ErrorText(query.lastError()));
+        return TCause{QStringLiteral("this SQLite library cannot be set to read it safely"),
+                      QStringLiteral("эту библиотеку SQLite не удаётся настроить на безопасное чтение")};
+    }
+    for (const TTableColumns& table : Schema) {
+        if (!query.exec(QStringLiteral("pragma table_info(\"%1\")").arg(table.Table)))
+            return SameInBoth(ErrorText(query.lastError()));
+        QStringList present;
+        while (query.next())
+            present << query.value(1).toString();
+        if (query.lastError().isValid())
+            return SameInBoth(ErrorText(query.lastError()));
+        if (present.isEmpty())
+            return TCause{QStringLiteral("it has no table \"%1\"").arg(table.Table),
+                          QStringLiteral("в ней нет таблицы \"%1\"").arg(table.Table)};
+        for (const QLatin1String column : table.Columns)
+            if (!present.contains(column, Qt::CaseInsensitive))
+                return TCause{QStringLiteral("the table \"%1\" has no column \"%2\"").arg(table.Table, column),
+                              QStringLiteral("в таблице \"%1\" нет столбца \"%2\"").arg(table.Table, column)};
+    }
+    return std::nullopt;
 }
 
 // One lookup statement, prepared the first time it can be and kept prepared from then on.
@@ -73,11 +135,15 @@ struct TBinding {
 } // namespace
 
 struct TDataModuleDB::TState {
-    TState(std::function<bool()> english, TMessageSink& sink) : English(std::move(english)), Sink(sink) {}
+    TState(QString path, std::function<bool()> english, TMessageSink& sink)
+        : Path(std::move(path)), English(std::move(english)), Sink(sink) {}
 
+    QString Path;
     std::function<bool()> English;
     TMessageSink& Sink;
     QString ConnectionName; // empty when the file was missing: no connection exists then
+    std::optional<TCause> Unusable; // why the file cannot be used at all, found when it was opened
+    bool Reported = false;
     TLookup Hint{HintSql, {}};
     TLookup Short{ShortSql, {}};
     TLookup Point{PointSql, {}};
@@ -86,12 +152,45 @@ struct TDataModuleDB::TState {
 
     bool IsEnglish() const { return English && English(); }
 
+    void Report(const TCause& cause) {
+        if (Reported)
+            return;
+        Reported = true;
+        const bool english = IsEnglish();
+        const QString file = QDir::toNativeSeparators(QFileInfo(Path).absoluteFilePath());
+        const QString name = QFileInfo(Path).fileName();
+        if (english)
+            Sink.ShowErrorBox(QStringLiteral("Attention!"),
+                              QStringLiteral("Error:\r\nThe reference database %1 cannot be read: %2\r\n"
+                                             "The meridian names and tips stay empty. Put an intact %3 in its "
+                                             "place (installing the program again does this) and start the "
+                                             "program again.")
+                                  .arg(file, cause.English, name));
+        else
+            Sink.ShowErrorBox(QStringLiteral("Внимание!"),
+                              QStringLiteral("Ошибка:\r\nНе удаётся прочитать справочную базу данных %1: %2\r\n"
+                                             "Названия меридианов и советы будут пустыми. Положите на её место "
+                                             "исправный файл %3 (это делает повторная установка программы) и "
+                                             "запустите программу снова.")
+                                  .arg(file, cause.Russian, name));
+    }
+
+    // False, with the failure told once, when the module has no database to ask.
+    bool CanAsk() {
+        if (ConnectionName.isEmpty())
+            return false;
+        if (Unusable) {
+            Report(*Unusable);
+            return false;
+        }
+        return true;
+    }
+
     bool Prepare(TLookup& lookup, QSqlError& error) const {
         if (lookup.Query)
             return true;
         QSqlDatabase db = Database();
         if (!db.isOpen()) {
-            // The connection failed at start; each lookup repeats why.
             error = db.lastError();
             return false;
         }
@@ -108,11 +207,11 @@ struct TDataModuleDB::TState {
     // Binds, runs, reads the first row and closes the statement again whatever happened, so
     // that no statement stays open with a half-read result between refreshes.
     QString Run(TLookup& lookup, std::initializer_list<TBinding> bindings) {
-        if (ConnectionName.isEmpty())
+        if (!CanAsk())
             return {};
         QSqlError error;
         if (!Prepare(lookup, error)) {
-            Sink.ShowMessage(ErrorText(error));
+            Report(SameInBoth(ErrorText(error)));
             return {};
         }
         QSqlQuery& query = *lookup.Query;
@@ -133,7 +232,7 @@ struct TDataModuleDB::TState {
         if (!ok) {
             // An empty text rather than nothing: the caller must not show the previous
             // lookup's text on the next marker.
-            Sink.ShowMessage(ErrorText(error));
+            Report(SameInBoth(ErrorText(error)));
             return {};
         }
         return IsEnglish() ? english : russian;
@@ -141,7 +240,7 @@ struct TDataModuleDB::TState {
 };
 
 TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<bool()> english, TMessageSink& sink)
-    : State(std::make_unique<TState>(std::move(english), sink)) {
+    : State(std::make_unique<TState>(databasePath, std::move(english), sink)) {
     if (!QFileInfo::exists(databasePath)) {
         sink.ShowMessage(MissingFileMessage.toString());
         return;
@@ -151,7 +250,12 @@ TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<bool()> 
     db.setDatabaseName(databasePath);
     db.setConnectOptions(ReadOnly);
     if (!db.open()) {
-        sink.ShowMessage(ErrorText(db.lastError()));
+        State->Unusable = SameInBoth(ErrorText(db.lastError()));
+        return;
+    }
+    State->Unusable = CheckDatabase(db);
+    if (State->Unusable) {
+        db.close();
         return;
     }
     // One read transaction for the module's whole life, never committed: SQLite then keeps its
@@ -159,13 +263,10 @@ TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<bool()> 
     // changes at every statement, which made up most of a lookup's time. Nothing writes the file
     // while the program runs; if the transaction cannot start, lookups simply run without it.
     db.transaction();
-    // SQLite reads the file only when a first statement needs it. Preparing the lookups now
-    // makes a file that is not a database show at start, like one that cannot be opened; a
-    // missing table or column stays quiet here and is reported by the lookup that needs it.
     for (TLookup* lookup : {&State->Hint, &State->Short, &State->Point}) {
         QSqlError error;
-        if (!State->Prepare(*lookup, error) && !IsSchemaError(error)) {
-            sink.ShowMessage(ErrorText(error));
+        if (!State->Prepare(*lookup, error)) {
+            State->Unusable = SameInBoth(ErrorText(error));
             break;
         }
     }
@@ -184,6 +285,10 @@ TDataModuleDB::~TDataModuleDB() {
 
 bool TDataModuleDB::IsMissing() const {
     return State->ConnectionName.isEmpty();
+}
+
+bool TDataModuleDB::IsUsable() const {
+    return !IsMissing() && !State->Unusable;
 }
 
 int TDataModuleDB::PercentBand(int percent) {
@@ -229,42 +334,36 @@ QString TDataModuleDB::GetPointText(int meridian, int dominate, int percent) {
                              {QLatin1String(":PERCENT"), percent}});
 }
 
-void TDataModuleDB::ReportError(const QString& message) {
-    State->Sink.ShowErrorBox(ErrorCaption.toString(), ErrorLead.toString() + message);
+void TDataModuleDB::ReportError(const QString& cause) {
+    State->Report(SameInBoth(cause));
 }
 
 void TDataModuleDB::ReadMeridians(std::array<TMeridian, MeridianCount>& into, bool english) {
     if (IsMissing())
         return;
-    QSqlDatabase db = State->Database();
-    if (!db.isOpen())
-        throw std::runtime_error(ErrorText(db.lastError()).toStdString());
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    const auto fail = [&query] {
-        const QString message = ErrorText(query.lastError());
-        query.finish();
-        throw std::runtime_error(message.toStdString());
-    };
-    if (!query.exec(MeridianListSql))
-        fail();
-    const int title = english ? 1 : 0;
-    const int hint = english ? 3 : 2;
-    const int descript = english ? 9 : 8;
     std::size_t k = 0;
-    // Only twelve meridians exist: further rows are not even fetched.
-    while (k < into.size() && query.next()) {
-        TMeridian& row = into[k++];
-        row.Title = Utf8(query.value(title));
-        row.Hint = Utf8(query.value(hint));
-        row.Short = Utf8(query.value(4));
-        row.Color =
-            RGBColor(ColourPart(query.value(5)), ColourPart(query.value(6)), ColourPart(query.value(7)));
-        row.Descript = Utf8(query.value(descript));
+    if (State->CanAsk()) {
+        QSqlQuery query(State->Database());
+        query.setForwardOnly(true);
+        if (query.exec(MeridianListSql)) {
+            const int title = english ? 1 : 0;
+            const int hint = english ? 3 : 2;
+            const int descript = english ? 9 : 8;
+            // Only twelve meridians exist: further rows are not even fetched.
+            while (k < into.size() && query.next()) {
+                TMeridian& row = into[k++];
+                row.Title = Utf8(query.value(title));
+                row.Hint = Utf8(query.value(hint));
+                row.Short = Utf8(query.value(4));
+                row.Color =
+                    RGBColor(ColourPart(query.value(5)), ColourPart(query.value(6)), ColourPart(query.value(7)));
+                row.Descript = Utf8(query.value(descript));
+            }
+        }
+        if (query.lastError().isValid())
+            State->Report(SameInBoth(ErrorText(query.lastError())));
+        query.finish();
     }
-    if (query.lastError().isValid())
-        fail();
-    query.finish();
     for (; k < into.size(); ++k) {
         TMeridian& row = into[k];
         row.Title.clear();

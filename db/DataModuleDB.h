@@ -4,6 +4,12 @@
 // the meridian list. It keeps no texts: every lookup runs its statement anew, so that a change of
 // the English setting shows in the very next call.
 //
+// The file is anybody's to replace, so it is opened as untrusted: read-only, with every statement
+// refused that would write, with nothing in its schema allowed to call functions, and with the
+// tables and columns the program reads checked before anything else. A database that fails there,
+// or a statement that fails later, costs the user one message in the whole run: after it every
+// text that would have come from the database is empty, and the program goes on.
+//
 // All calls come from the GUI thread and never overlap.
 
 #include "db/MessageSink.h"
@@ -22,13 +28,10 @@ class TDataModuleDB {
 public:
     // The message shown when no file exists at databasePath; the program ends after it.
     static constexpr QStringView MissingFileMessage = u"Файл базы данных не найден!";
-    // Caption and first line of the error box of ReportError.
-    static constexpr QStringView ErrorCaption = u"Внимание!";
-    static constexpr QStringView ErrorLead = u"Ошибка:\r\n";
 
-    // english is asked at every lookup; true reads the "_eng" columns. A file that is there but
-    // cannot be opened, or is not a database, is reported through sink with the database's own
-    // text; the module then stays usable and every lookup reports its own failure.
+    // english is asked at every lookup and at the one failure message; true reads the "_eng"
+    // columns. A file that is there but cannot be used (no database, a table or a column missing)
+    // is told at the first use, when the language is known, not here.
     TDataModuleDB(const QString& databasePath, std::function<bool()> english, TMessageSink& sink);
     ~TDataModuleDB();
     TDataModuleDB(const TDataModuleDB&) = delete;
@@ -38,6 +41,8 @@ public:
     // program. The module then does no database work at all: lookups give empty texts and
     // ReadMeridians leaves the rows as they are, both without further messages.
     bool IsMissing() const;
+    // The file opened, can be read safely and holds every table and column the program reads.
+    bool IsUsable() const;
 
     // Tip of a meridian (0..11) at an activity percent, read from the row of the percent's band.
     QString GetHintText(int meridian, int percent);
@@ -46,18 +51,19 @@ public:
     // Text of the lucky point of meridian with the dominant meridian dominate; percent is the
     // code of the row (the markers pass 2).
     QString GetPointText(int meridian, int dominate, int percent);
-    // A lookup that finds no row gives an empty text quietly. A lookup whose statement fails shows
-    // the database's message and also gives an empty text, never a text left from an earlier call.
+    // A lookup that finds no row gives an empty text quietly. A lookup that fails, or finds no
+    // usable database, gives an empty text too (never a text left from an earlier call); the first
+    // failure of the run is told through ReportError.
 
-    // The error box for a failure while the meridian list is read.
-    void ReportError(const QString& message);
+    // Tells the user that the database cannot be used: an error box in the language of the moment
+    // that names the file, the cause and what to do. Once per run: later calls do nothing.
+    void ReportError(const QString& cause);
 
     // Reads the meridian list: the k-th row in _id order fills into[k] (Title, Hint, Short, Color,
     // Descript; the "_eng" texts when english). Rows beyond the twelfth are ignored; when there are
     // fewer, the remaining meridians get empty texts and black. Amplitude and Percent, which do not
-    // come from the database, are left alone. Throws std::runtime_error with the database's
-    // message when the statement fails; rows read before the failure keep their new texts, the
-    // others are left as they were.
+    // come from the database, are left alone. A failure is told like a lookup's; the rows read
+    // before it keep their new texts, the others get empty texts and black.
     void ReadMeridians(std::array<TMeridian, MeridianCount>& into, bool english);
 
     // The tip band of an activity percent: up to 10 -> 0, up to 30 -> 1, up to 70 -> 2,

@@ -1,19 +1,19 @@
 #include "settings/IniFile.h"
 
+#include "platform/FileAccess.h"
+
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <filesystem>
 #include <limits>
 
 namespace cv {
 
 namespace {
-
-// Our file is a few hundred bytes; anything this big is not a settings file.
-constexpr qint64 MaxFileSize = 1024 * 1024;
 
 int HexDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -26,28 +26,52 @@ int HexDigit(QChar c) {
     return -1;
 }
 
-// Text that a person or our writer could have made: UTF-8 without control characters other than
-// tabs and line ends.
-std::optional<QString> DecodeText(const QByteArray& data) {
-    if (data.size() > MaxFileSize)
-        return std::nullopt;
-    for (const char byte : data) {
-        const auto u = static_cast<unsigned char>(byte);
-        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
-            return std::nullopt;
+bool IsControl(QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); }
+
+// One line of the file as text. Bytes that are no UTF-8 and control characters other than the
+// tab each become U+FFFD; *damaged is set when there were any.
+QString DecodeLine(QByteArrayView bytes, bool* damaged) {
+    // A BOM is taken off the file's start only; inside a line it is a character like any other.
+    // Stateless: a sequence cut off at the line's end is a bad byte too, not one left for later.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    bool bad = decoder.hasError();
+    for (QChar& c : text) {
+        if (IsControl(c)) {
+            c = QChar::ReplacementCharacter;
+            bad = true;
+        }
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    QString text = decoder.decode(data);
-    if (decoder.hasError())
-        return std::nullopt;
+    if (bad)
+        *damaged = true;
     return text;
 }
 
+// A value goes on one line and holds no character that would make the reader take the file for
+// damaged.
 QString OneLine(const QString& value) {
     QString line = value;
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (QChar& c : line)
+        if (IsControl(c))
+            c = QLatin1Char(' ');
     return line;
+}
+
+TIniRead FromStatus(platform::TReadStatus status) {
+    switch (status) {
+    case platform::TReadStatus::Read:
+        return TIniRead::Whole;
+    case platform::TReadStatus::Missing:
+        return TIniRead::Missing;
+    case platform::TReadStatus::NotAFile:
+        return TIniRead::NotAFile;
+    case platform::TReadStatus::TooBig:
+        return TIniRead::TooBig;
+    case platform::TReadStatus::Unreadable:
+        break;
+    }
+    return TIniRead::Unreadable;
 }
 
 bool SameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -96,16 +120,24 @@ std::optional<std::int32_t> ParseIniInteger(QStringView text) {
 }
 
 TIniFile::TIniFile(const QString& fileName) : FileNameValue(fileName) {
-    QFile file(fileName);
-    if (file.size() <= MaxFileSize && file.open(QIODevice::ReadOnly))
-        LoadFromData(file.readAll());
+    if (fileName.isEmpty())
+        return;
+    const platform::TFileBytes file = platform::ReadRegularFile(
+        std::filesystem::path(fileName.toStdU16String()), static_cast<std::uintmax_t>(MaxFileSize));
+    if (file.Status != platform::TReadStatus::Read) {
+        ReadResultValue = FromStatus(file.Status);
+        return;
+    }
+    LoadFromData(QByteArray::fromStdString(file.Bytes));
+}
+
+bool TIniFile::IsReadWhole() const {
+    return ReadResultValue == TIniRead::Whole || ReadResultValue == TIniRead::Missing;
 }
 
 void TIniFile::LoadFromData(const QByteArray& data) {
     SectionsValue.clear();
-    const std::optional<QString> text = DecodeText(data);
-    if (!text)
-        return;
+    bool damaged = false;
 
     // Only the lines before the first header go here, so it is always the first entry and
     // creating it never moves a section that `current` points to.
@@ -116,19 +148,43 @@ void TIniFile::LoadFromData(const QByteArray& data) {
         return &SectionsValue.front();
     };
 
-    for (QStringView raw : QStringView(*text).split(QLatin1Char('\n'))) {
-        const QStringView line = raw.trimmed();
+    // Kept as it stands, so that writing the file back loses nothing of it.
+    auto keepLine = [&](QStringView line) {
+        Section* target = current ? current : headless();
+        target->Lines.push_back(Line{QString(), line.toString()});
+    };
+
+    QByteArrayView rest(data);
+    // Every BOM at the start goes: an editor that adds its own to a file that has one leaves two,
+    // and a header after the second would not be seen, nor would it read back the same.
+    while (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    while (!rest.isEmpty()) {
+        // Lines end at LF, CR LF or a lone CR.
+        qsizetype end = 0;
+        while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r')
+            ++end;
+        const QString text = DecodeLine(rest.first(end), &damaged);
+        rest = rest.sliced(end < rest.size() ? end + 1 : end);
+
+        // A U+FEFF that starts a line is an invisible leftover of a BOM (one file pasted into
+        // another): it would hide a header, and a line written back at the file's start with it
+        // would lose it to the BOM rule above.
+        QStringView line = QStringView(text).trimmed();
+        while (line.startsWith(QChar(0xFEFF)))
+            line = line.sliced(1).trimmed();
         if (line.isEmpty())
             continue;
         if (line.front() == QLatin1Char(';') || line.front() == QLatin1Char('#')) {
-            Section* target = current ? current : headless();
-            target->Lines.push_back(Line{QString(), line.toString()});
+            keepLine(line);
             continue;
         }
         if (line.front() == QLatin1Char('[')) {
             const qsizetype close = line.indexOf(QLatin1Char(']'));
-            if (close < 0)
+            if (close < 0) {
+                keepLine(line);
                 continue;
+            }
             const QStringView name = line.mid(1, close - 1).trimmed();
             current = nullptr;
             for (Section& section : SectionsValue)
@@ -141,14 +197,15 @@ void TIniFile::LoadFromData(const QByteArray& data) {
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
+        const QStringView key = equals > 0 ? line.left(equals).trimmed() : QStringView();
+        if (key.isEmpty()) {
+            keepLine(line);
             continue;
-        const QStringView key = line.left(equals).trimmed();
-        if (key.isEmpty())
-            continue;
+        }
         Section* target = current ? current : headless();
         target->Lines.push_back(Line{key.toString(), line.mid(equals + 1).trimmed().toString()});
     }
+    ReadResultValue = damaged ? TIniRead::Damaged : TIniRead::Whole;
 }
 
 QByteArray TIniFile::ToData() const {

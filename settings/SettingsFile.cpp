@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "platform/FileAccess.h"
 #include "platform/qt/ProgramFiles.h"
 #include "settings/ColorNames.h"
 #include "settings/SettingsStore.h"
@@ -7,12 +8,15 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QTime>
 
-#include <utility>
+#include <algorithm>
+#include <climits>
+#include <filesystem>
 
 namespace cv {
 
@@ -147,18 +151,48 @@ TColor ReadColor(const TIniFile& ini, const QString& key, const QString& default
     return *ColorFromText(defaultName);
 }
 
-bool FolderCanBeWritten(const QString& folder) {
-    // Permission bits do not tell about read-only mounts or a program folder the system
-    // protects; creating a file does.
-    QTemporaryFile probe(folder + QStringLiteral("/.chronovital-XXXXXX"));
-    return probe.open();
-}
+const QString FileName = QStringLiteral("Chronovital.ini");
 
-bool CanWriteBeside(const QString& file) {
-    const QFileInfo info(file);
-    if (!FolderCanBeWritten(info.absolutePath()))
+std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+// Copies from to a new file that then takes the place of to: an older copy there is replaced only
+// by a whole one.
+bool CopyWhole(const QString& from, const QString& to, QString* error) {
+    // Only a regular file can need a copy. It is looked at once more, as opening anything else
+    // could block.
+    if (!QFileInfo(from).isFile()) {
+        *error = QCoreApplication::translate("cv::TSettingsFile", "it is no longer a file");
         return false;
-    return !info.exists() || info.isWritable();
+    }
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.errorString();
+        return false;
+    }
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly)) {
+        *error = target.errorString();
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const qint64 n = source.read(buffer, sizeof buffer);
+        if (n < 0) {
+            *error = source.errorString();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (target.write(buffer, n) != n) {
+            *error = target.errorString();
+            return false;
+        }
+    }
+    if (!target.commit()) {
+        *error = target.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -193,7 +227,10 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
     v.MainLeft = ini.ReadInteger(MainSection, u"Left", screen.x() + (screen.width() - window.width()) / 2);
     v.MainTop = ini.ReadInteger(MainSection, u"Top", screen.y() + (screen.height() - window.height()) / 2);
     v.Points = ini.ReadBool(MainSection, u"Points", true);
-    v.CardioidsLeft = ini.ReadInteger(CardioidsSection, u"Left", v.MainLeft + window.width());
+    // Computed wide: the main window's Left comes from the file and may be any integer.
+    const qint64 besideMain = qint64(v.MainLeft) + window.width();
+    v.CardioidsLeft = ini.ReadInteger(CardioidsSection, u"Left",
+                                      int(std::clamp<qint64>(besideMain, INT_MIN, INT_MAX)));
     v.CardioidsTop = ini.ReadInteger(CardioidsSection, u"Top", v.MainTop);
     v.Minimize = ini.ReadBool(MainSection, u"Minimize", true);
     v.Tips = ini.ReadBool(MainSection, u"Tips", true);
@@ -270,37 +307,73 @@ QPoint KeepOnScreen(QPoint topLeft, QSize size, const QList<QRect>& screens, QRe
 }
 
 TSettingsFile::TSettingsFile()
-    : TSettingsFile(ProgramFile(QStringLiteral(".ini")),
-                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-                        QStringLiteral("/Chronovital.ini")) {}
+    : TSettingsFile(ProgramFolder() + QLatin1Char('/') + FileName,
+                    QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') +
+                        FileName) {}
 
-TSettingsFile::TSettingsFile(QString besideProgram, QString inConfigFolder)
-    : BesideProgramValue(std::move(besideProgram)), InConfigFolderValue(std::move(inConfigFolder)) {}
+TSettingsFile::TSettingsFile(const QString& besideProgram, const QString& inConfigFolder)
+    : PathValue(platform::CanReplaceFile(NativePath(besideProgram)) ? besideProgram : inConfigFolder) {}
 
-QString TSettingsFile::WritePath() const {
-    return CanWriteBeside(BesideProgramValue) ? BesideProgramValue : InConfigFolderValue;
+QString TSettingsFile::CopyPath() const { return PathValue + QStringLiteral(".bad"); }
+
+TSettingsLoad TSettingsFile::Load() const {
+    TSettingsLoad load;
+    load.Ini = TIniFile(PathValue);
+    const TIniRead read = load.Ini.ReadResult();
+    // A directory, a FIFO or a device holds no settings to lose.
+    load.CopyNeeded = read == TIniRead::Damaged || read == TIniRead::TooBig || read == TIniRead::Unreadable;
+    if (load.CopyNeeded)
+        load.CopyKept = CopyWhole(PathValue, CopyPath(), &load.CopyError);
+    return load;
 }
 
-QString TSettingsFile::ReadPath() const {
-    const QString target = WritePath();
-    if (QFileInfo::exists(BesideProgramValue) && (target == BesideProgramValue || !QFileInfo::exists(target)))
-        return BesideProgramValue;
-    return target == BesideProgramValue && QFileInfo::exists(InConfigFolderValue) ? InConfigFolderValue : target;
-}
-
-TIniFile TSettingsFile::Load() const { return TIniFile(ReadPath()); }
-
-bool TSettingsFile::Save(TIniFile& ini, QString* error) const {
-    const QString path = WritePath();
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
+bool TSettingsFile::Save(TSettingsLoad& load, QString* error) const {
+    const auto fail = [error](const QString& message) {
         if (error)
-            *error = QCoreApplication::translate("cv::TSettingsFile", "Cannot create the folder %1 for the settings file")
-                         .arg(QDir::toNativeSeparators(folder));
+            *error = message;
         return false;
-    }
-    ini.SetFileName(path);
-    return ini.Save(error);
+    };
+    // Written through, a link to a device would have the system's file replaced (the new file is
+    // renamed over the link's target), and a FIFO would take the settings away.
+    if (const QFileInfo info(PathValue); info.exists() && !info.isFile())
+        return fail(QCoreApplication::translate("cv::TSettingsFile", "%1 is not a file, so the settings are not "
+                                                                     "written there")
+                        .arg(QDir::toNativeSeparators(PathValue)));
+    if (load.CopyNeeded && !load.CopyKept)
+        return fail(QCoreApplication::translate("cv::TSettingsFile",
+                                                "%1 could not be read whole and no copy of it could be kept (%2), so "
+                                                "it is not written over")
+                        .arg(QDir::toNativeSeparators(PathValue), load.CopyError));
+    const QString folder = QFileInfo(PathValue).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(
+            QCoreApplication::translate("cv::TSettingsFile", "Cannot create the folder %1 for the settings file")
+                .arg(QDir::toNativeSeparators(folder)));
+    load.Ini.SetFileName(PathValue);
+    return load.Ini.Save(error);
+}
+
+QString TSettingsFile::LoadMessage(const TSettingsLoad& load, bool english) const {
+    if (!load.CopyNeeded)
+        return {};
+    const QString file = QDir::toNativeSeparators(PathValue);
+    const QString lead =
+        english ? QStringLiteral("The settings file %1 could not be read whole; what could not be read has taken "
+                                 "its default value.")
+                      .arg(file)
+                : QStringLiteral("Файл настроек %1 не удалось прочитать целиком; то, что не прочиталось, получило "
+                                 "значение по умолчанию.")
+                      .arg(file);
+    if (load.CopyKept)
+        return lead + QStringLiteral("\r\n") +
+               (english ? QStringLiteral("The file as it was is kept in %1.")
+                        : QStringLiteral("Файл в прежнем виде сохранён в %1."))
+                   .arg(QDir::toNativeSeparators(CopyPath()));
+    return lead + QStringLiteral("\r\n") +
+           (english ? QStringLiteral("No copy of it could be kept (%1), so the settings will not be saved over it.")
+                    : QStringLiteral("Сохранить его копию не удалось (%1), поэтому настройки не будут записаны "
+                                     "поверх него."))
+               .arg(load.CopyError);
 }
 
 } // namespace cv

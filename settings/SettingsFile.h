@@ -74,32 +74,49 @@ std::optional<TDateTime> ParseBirth(QStringView text, const QLocale& locale = QL
 // A stored window position that lies outside every screen comes back centred on the primary one.
 QPoint KeepOnScreen(QPoint topLeft, QSize size, const QList<QRect>& screens, QRect primary);
 
-// Where the file lives: beside the program when that folder can be written (a portable install),
-// else in the user's configuration folder.
+// What a load of the settings file found.
+struct TSettingsLoad {
+    TIniFile Ini;
+    // The file could not be read whole (Ini.ReadResult() says why), so a copy of it was needed
+    // before anything writes over it: CopyKept when the copy was made, else CopyError says why not.
+    bool CopyNeeded = false;
+    bool CopyKept = false;
+    QString CopyError;
+};
+
+// Where the settings file lives, and reading and writing it so that nothing it held is lost.
+//
+// The file beside the program is used only when one already exists there and this user can
+// replace it: a portable copy, which an empty Chronovital.ini beside the program makes. Otherwise
+// the file lives in the user's configuration folder, so that an installed program never shares
+// one user's settings with another, whoever ran it first.
 class TSettingsFile {
 public:
-    // Chronovital.ini beside the program and in the application's configuration folder.
+    // Chronovital.ini beside the executable, else in the application's configuration folder.
     TSettingsFile();
-    TSettingsFile(QString besideProgram, QString inConfigFolder);
+    // The same rule between two given paths; decided once, here, for the whole run.
+    TSettingsFile(const QString& besideProgram, const QString& inConfigFolder);
 
-    const QString& BesideProgram() const { return BesideProgramValue; }
-    const QString& InConfigFolder() const { return InConfigFolderValue; }
+    // The file that is read and written.
+    const QString& Path() const { return PathValue; }
+    // Where a file that could not be read whole is kept before it is written over.
+    QString CopyPath() const;
 
-    // The file that a save writes.
-    QString WritePath() const;
-    // The file that a load reads: the one beside the program when it exists, unless saves go to
-    // the configuration folder and a file there already holds what the user changed since.
-    QString ReadPath() const;
+    // Reads Path(). A file that could not be read whole (lines that are no text, a file too big to
+    // be a settings file, one the system would not read) is first copied to CopyPath(), replacing
+    // an older copy there.
+    TSettingsLoad Load() const;
+    // Writes load.Ini whole to Path(), creating the folder when needed; never writes over a file
+    // that could not be read whole and of which no copy was kept, nor over (or through a link to)
+    // a folder, FIFO or device. On failure: false, and *error names the path and the cause.
+    bool Save(TSettingsLoad& load, QString* error = nullptr) const;
 
-    // A missing or unreadable file gives an empty one.
-    TIniFile Load() const;
-    // Writes ini whole to WritePath(), creating the folder when needed. On failure: false, and
-    // *error names the path.
-    bool Save(TIniFile& ini, QString* error = nullptr) const;
+    // The one message about a file that could not be read whole, in the program's language:
+    // empty when the load found nothing to say.
+    QString LoadMessage(const TSettingsLoad& load, bool english) const;
 
 private:
-    QString BesideProgramValue;
-    QString InConfigFolderValue;
+    QString PathValue;
 };
 
 } // namespace cv

@@ -77,12 +77,40 @@
         <source>Cannot create the folder %1 for the settings file</source>
         <translation>Не удаётся создать папку %1 для файла настроек</translation>
     </message>
+    <message>
+        <source>%1 is not a file, so the settings are not written there</source>
+        <translation>%1 не является файлом, поэтому настройки туда не записываются</translation>
+    </message>
+    <message>
+        <source>it is no longer a file</source>
+        <translation>это больше не файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be read whole and no copy of it could be kept (%2), so it is not written over</source>
+        <translation>%1 не удалось прочитать целиком, а сохранить его копию не удалось (%2), поэтому он не перезаписывается</translation>
+    </message>
 </context>
 <context>
     <name>cv::TFormAbout</name>
     <message>
         <source>About</source>
         <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Вер.</translation>
+    </message>
+    <message>
+        <source>© 2026 Lumivara. All rights reserved.</source>
+        <translation>© 2026 Lumivara. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>Idea and method: Lumivara</source>
+        <translation>Идея и методика: Lumivara</translation>
+    </message>
+    <message>
+        <source>Programming: Lumivara</source>
+        <translation>Программирование: Lumivara</translation>
     </message>
 </context>
 <context>

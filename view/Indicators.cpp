@@ -3,6 +3,7 @@
 #include "canvas/qt/QtCanvas.h"
 #include "model/ShownState.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/PlainText.h"
 #include "settings/SettingsStore.h"
 #include "view/Layout.h"
 #include "view/PaintBox.h"
@@ -50,7 +51,7 @@ TIndicators::TIndicators(const TShownState& state, const TSettingsStore& setting
 
 void TIndicators::Refresh() {
     for (std::size_t i = 0; i < PaintBoxes.size(); ++i)
-        PaintBoxes[i]->setToolTip(QString::fromStdString(State.Tips[i]));
+        PaintBoxes[i]->setToolTip(platform::PlainToolTip(QString::fromStdString(State.Tips[i])));
     update();
 }
 

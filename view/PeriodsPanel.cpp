@@ -3,6 +3,7 @@
 #include "canvas/qt/QtCanvas.h"
 #include "model/ShownState.h"
 #include "model/ViewPeriods.h"
+#include "platform/qt/PlainText.h"
 #include "settings/SettingsStore.h"
 #include "view/ImageList.h"
 #include "view/Layout.h"
@@ -83,7 +84,7 @@ TPeriodsPanel::TPeriodsPanel(const TShownState& state, const TSettingsStore& set
 
 void TPeriodsPanel::Refresh() {
     for (std::size_t i = 0; i < RowIcons.size(); ++i)
-        RowIcons[i]->setToolTip(QString::fromStdString(State.ShortTexts[i]));
+        RowIcons[i]->setToolTip(platform::PlainToolTip(QString::fromStdString(State.ShortTexts[i])));
     update();
 }
 
@@ -106,7 +107,8 @@ void TPeriodsPanel::RebuildPointMarkers() {
         marker->setCursor(Qt::WhatsThisCursor);
         // The markers' hints stay up as long as the row icons' do.
         marker->setToolTipDuration(HintHidePause);
-        marker->setToolTip(marker->STime + QStringLiteral("\r\n") + QString::fromStdString(mark.Text));
+        marker->setToolTip(
+            platform::PlainToolTip(marker->STime + QStringLiteral("\r\n") + QString::fromStdString(mark.Text)));
         marker->show();
     }
 }

@@ -1,14 +1,140 @@
 #include "windows/FormAbout.h"
 
+#include "canvas/Colors.h"
+#include "canvas/qt/QtCanvas.h"
+#include "platform/FileVersion.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/ProgramFiles.h"
+#include "settings/SettingsStore.h"
+#include "view/ImageList.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QUrl>
+
 
 namespace cv {
 
-TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent) {
+namespace {
+
+constexpr int Border = 10;
+constexpr int LogoSize = 96;
+constexpr int TextLeft = 120;
+constexpr int TitleHeight = 16;
+
+// The site's address from the build; without one, the help pages shipped with the program, laid
+// out like the site (index.html, english/index.html).
+QString BuildSiteAddress() {
+    const QString address = QStringLiteral(LUMIVARA_SITE_ADDRESS);
+    if (!address.isEmpty())
+        return address;
+    return QUrl::fromLocalFile(HelpFolder() + QLatin1Char('/')).toString();
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, int x, int y) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(x, y);
+    return label;
+}
+
+} // namespace
+
+TFormAbout::TFormAbout(QWidget* parent)
+    : QDialog(parent), OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("FormAbout"));
     // Only the main window ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A fixed dialog border: no resizing, no minimize or maximize box.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(platform::TahomaFont(13));
+
+    Image1 = PlaceLabel(this, "Image1", Border, Border);
+    Image1->setFixedSize(LogoSize, LogoSize);
+    Image1->setPixmap(TImageList().ProgramIcon().pixmap(LogoSize, LogoSize));
+
+    LabelTitle = PlaceLabel(this, "LabelTitle", TextLeft, 15);
+    QFont titleFont = platform::TahomaFont(TitleHeight);
+    titleFont.setBold(true);
+    LabelTitle->setFont(titleFont);
+    LabelTitle->setText(QStringLiteral("Lumivara"));
+    LabelCopyright = PlaceLabel(this, "LabelCopyright", TextLeft, 40);
+    LabelWorking = PlaceLabel(this, "LabelWorking", TextLeft, 65);
+    LabelProgrammer = PlaceLabel(this, "LabelProgrammer", TextLeft, 90);
+    LabelVersion = PlaceLabel(this, "LabelVersion", TextLeft, 140);
+    Label1 = PlaceLabel(this, "Label1", TextLeft, 165);
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    LabelSite = PlaceLabel(this, "LabelSite", TextLeft, 190);
+    QFont linkFont = font();
+    linkFont.setUnderline(true);
+    LabelSite->setFont(linkFont);
+    QPalette link = LabelSite->palette();
+    link.setColor(QPalette::WindowText, ToQColor(clNavy));
+    LabelSite->setPalette(link);
+    LabelSite->setCursor(Qt::PointingHandCursor);
+    LabelSite->installEventFilter(this);
+
+    SetSiteAddress(BuildSiteAddress());
+    SetEmail(QStringLiteral(LUMIVARA_EMAIL));
     RetranslateUi();
+}
+
+void TFormAbout::SetSettings(const TSettingsStore& settings) { Settings = &settings; }
+
+void TFormAbout::SetSiteAddress(const QString& address) {
+    SiteAddressValue = address;
+    // The host of a web address; the pages beside the program go by the product's name.
+    const QUrl url(address);
+    LabelSite->setText(url.isLocalFile() ? QStringLiteral("Lumivara") : url.host());
+    FitToContent();
+}
+
+void TFormAbout::SetEmail(const QString& email) {
+    Label1->setText(email);
+    Label1->setVisible(!email.isEmpty());
+    FitToContent();
+}
+
+void TFormAbout::SetUrlOpener(std::function<void(const QUrl&)> open) { OpenUrl = std::move(open); }
+
+QString TFormAbout::VersionText(const QString& fileName) {
+    const std::optional<std::string> version = platform::FileVersion(fileName.toStdU16String());
+    return version ? QString::fromStdString(*version) : QStringLiteral("Version detection error!");
+}
+
+void TFormAbout::LabelSiteClick() {
+    const QString address =
+        SiteAddressValue + (English() ? QStringLiteral("english/") : QString()) + QStringLiteral("index.html");
+    // Nothing is told when no browser starts: the address is on the label for the user to type.
+    OpenUrl(QUrl(address));
+}
+
+void TFormAbout::FormShow() {
+    VersionShown = true;
+    LabelVersion->setText(VersionText(QCoreApplication::applicationFilePath()));
+    FitToContent();
+}
+
+bool TFormAbout::English() const { return Settings == nullptr || Settings->English(); }
+
+void TFormAbout::FitToContent() {
+    QRect content = Image1->geometry();
+    for (QLabel* label : {LabelTitle, LabelCopyright, LabelWorking, LabelProgrammer, LabelVersion, Label1, LabelSite}) {
+        label->adjustSize();
+        if (!label->isHidden())
+            content |= label->geometry();
+    }
+    setFixedSize(content.right() + 1 + Border, content.bottom() + 1 + Border);
+}
+
+void TFormAbout::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
 }
 
 void TFormAbout::changeEvent(QEvent* event) {
@@ -17,6 +143,27 @@ void TFormAbout::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-void TFormAbout::RetranslateUi() { setWindowTitle(tr("About")); }
+bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
+    // A click is a left button released over the link.
+    if (watched == LabelSite && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && LabelSite->rect().contains(mouse->position().toPoint())) {
+            LabelSiteClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormAbout::RetranslateUi() {
+    setWindowTitle(tr("About"));
+    LabelCopyright->setText(tr("© 2026 Lumivara. All rights reserved."));
+    LabelWorking->setText(tr("Idea and method: Lumivara"));
+    LabelProgrammer->setText(tr("Programming: Lumivara"));
+    // The design text until the window is first shown; from then on the program file's version.
+    if (!VersionShown)
+        LabelVersion->setText(tr("Ver"));
+    FitToContent();
+}
 
 } // namespace cv

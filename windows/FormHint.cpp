@@ -1,13 +1,94 @@
 #include "windows/FormHint.h"
 
+#include "canvas/qt/QtCanvas.h"
+#include "platform/qt/Fonts.h"
+#include "settings/SettingsStore.h"
+
 #include <QEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <string>
+
+// The pictures live in a static library, whose resources are registered only on request.
+static void RegisterHintPictures() {
+    Q_INIT_RESOURCE(hint);
+}
 
 namespace cv {
 
+// The picture with the marks painted over it. Both languages' pictures are read once: the
+// language may change between two paints.
+class TFormHint::TImageHint : public QWidget {
+public:
+    explicit TImageHint(TFormHint& form)
+        : QWidget(&form), Form(form), English(QStringLiteral(":/hint/hint.en.png")),
+          Russian(QStringLiteral(":/hint/hint.ru.png")) {
+        setObjectName(QStringLiteral("ImageHint"));
+        setFixedSize(PictureWidth, PictureHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, Form.English() ? English : Russian);
+        TQtCanvas canvas(painter);
+        Form.ImageHintPaint(canvas);
+    }
+
+private:
+    const TFormHint& Form;
+    QPixmap English;
+    QPixmap Russian;
+};
+
 TFormHint::TFormHint(QWidget* parent) : QDialog(parent) {
+    RegisterHintPictures();
     setObjectName(QStringLiteral("FormHint"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A fixed dialog border: no resizing, no minimize or maximize box.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(platform::TahomaFont(13));
+
+    ImageHint = new TImageHint(*this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ImageHint);
+    // The window is exactly as large as its picture.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     RetranslateUi();
+}
+
+void TFormHint::SetSettings(const TSettingsStore& settings) {
+    Settings = &settings;
+    ImageHint->update();
+}
+
+bool TFormHint::English() const { return Settings == nullptr || Settings->English(); }
+
+void TFormHint::ImageHintPaint(TCanvas& canvas) const {
+    const bool english = English();
+    canvas.Font.Color = clWhite;
+    canvas.Font.SetSize(20);
+
+    // Hatched circles with a thick outline: between the hatch lines the picture shows.
+    canvas.Brush.Color = clBlack;
+    canvas.Brush.Style = TBrushStyle::BDiagonal;
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Width = 5;
+    for (const TRect& mark : MarkBoxes)
+        canvas.Ellipse(mark.Left, mark.Top, mark.Right, mark.Bottom);
+
+    // White text on opaque black boxes.
+    canvas.Brush.Style = TBrushStyle::Solid;
+    canvas.TextOut(10, 355, english ? " Short tip " : " Короткий совет ");
+    canvas.TextOut(110, 85, "TM");
+    canvas.TextOut(200, 160, english ? " Lucky point " : " Точка удачи ");
+    // Ends at the picture's right edge, however long it is in the language.
+    const std::string largeTip = english ? " Large tip " : " Длинный совет ";
+    canvas.TextOut(ImageHint->width() - canvas.TextWidth(largeTip), 175, largeTip);
 }
 
 void TFormHint::changeEvent(QEvent* event) {

@@ -16,7 +16,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -152,6 +151,9 @@ ShapeMask RoundShape(int width, int height, int cornerWidth, int cornerHeight) {
         return mask;
     }
     const ShapeMask corner = EllipseMask(cornerWidth, cornerHeight);
+    // Corners as large as the area: the ellipse itself, cell for cell.
+    if (cornerWidth == width && cornerHeight == height)
+        return corner;
     for (int y = 0; y < height; ++y) {
         const int cornerY = CornerCell(y, cornerHeight, height);
         for (int x = 0; x < width; ++x)
@@ -215,15 +217,22 @@ void PaintRuns(const PlacedMask& shape, PenPainter&& paintPen, BrushPainter&& pa
     }
 }
 
-// Counterclockwise on the screen (y grows downward), in [0, 2 pi).
-double ScreenAngle(double dx, double dy) {
-    const double angle = std::atan2(-dy, dx);
-    return angle < 0.0 ? angle + 2.0 * std::numbers::pi : angle;
+// The direction of (dx, dy) counterclockwise on the screen (y grows downward) as a number in
+// [0, 4) that grows with the angle: 0 to the right, 1 up, 2 to the left, 3 down. Arcs only compare
+// directions, and this orders them as the angle does without a trigonometric call per pixel.
+double ScreenDirection(double dx, double dy) {
+    const double x = dx;
+    const double y = -dy;
+    if (x == 0.0 && y == 0.0)
+        return 0.0;
+    if (y >= 0.0)
+        return x >= 0.0 ? y / (x + y) : 1.0 - x / (y - x);
+    return x < 0.0 ? 2.0 - y / (-x - y) : 3.0 + x / (x - y);
 }
 
 double CounterclockwiseFrom(double from, double to) {
     const double turn = to - from;
-    return turn < 0.0 ? turn + 2.0 * std::numbers::pi : turn;
+    return turn < 0.0 ? turn + 4.0 : turn;
 }
 
 QString ToQString(std::string_view text) {
@@ -403,22 +412,28 @@ void TQtCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int 
     const double endX = x4 - centreX;
     const double endY = y4 - centreY;
     const bool sameRay = startX * endY - startY * endX == 0.0 && startX * endX + startY * endY >= 0.0;
-    const double start = ScreenAngle(startX, startY);
-    const double sweep = CounterclockwiseFrom(start, ScreenAngle(endX, endY));
+    const double start = ScreenDirection(startX, startY);
+    const double sweep = CounterclockwiseFrom(start, ScreenDirection(endX, endY));
 
-    ShapeMask arc(shape.Mask.Width(), shape.Mask.Height());
-    for (int y = 0; y < arc.Height(); ++y)
-        for (int x = 0; x < arc.Width(); ++x) {
-            if (shape.Mask.At(x, y) != OnPen)
-                continue;
-            const double angle =
-                ScreenAngle(shape.Origin.x() + x + 0.5 - centreX, shape.Origin.y() + y + 0.5 - centreY);
-            if (sameRay || CounterclockwiseFrom(start, angle) <= sweep)
-                arc.Set(x, y, OnPen);
+    // The outline's cells within the sweep, painted a run at a time as each row is read.
+    const ShapeMask& mask = shape.Mask;
+    for (int y = 0; y < mask.Height(); ++y) {
+        const double dy = shape.Origin.y() + y + 0.5 - centreY;
+        const auto inSweep = [&](int x) {
+            const double direction = ScreenDirection(shape.Origin.x() + x + 0.5 - centreX, dy);
+            return sameRay || CounterclockwiseFrom(start, direction) <= sweep;
+        };
+        int runStart = -1;
+        for (int x = 0; x <= mask.Width(); ++x) {
+            const bool drawn = x < mask.Width() && mask.At(x, y) == OnPen && inSweep(x);
+            if (drawn && runStart < 0)
+                runStart = x;
+            if (!drawn && runStart >= 0) {
+                PaintPen(QRect(shape.Origin.x() + runStart, shape.Origin.y() + y, x - runStart, 1));
+                runStart = -1;
+            }
         }
-    PaintRuns(
-        {shape.Origin, std::move(arc)}, [this](const QRect& run) { PaintPen(run); },
-        [this](const QRect& run) { PaintBrush(run); });
+    }
 }
 
 TColor TQtCanvas::Pixels(int x, int y) const {

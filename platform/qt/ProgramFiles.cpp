@@ -26,4 +26,12 @@ QString ProgramFile(const QString& suffix) {
     return beside;
 }
 
+QString HelpFolder() {
+    const QString beside = ProgramFolder() + QStringLiteral("/help");
+    if (QFileInfo(beside).isDir())
+        return beside;
+    const QString installed = InstalledDataFolder() + QStringLiteral("/help");
+    return QFileInfo(installed).isDir() ? installed : beside;
+}
+
 } // namespace cv

@@ -14,5 +14,8 @@ QString InstalledDataFolder();
 // "Chronovital" + suffix (".dat", ".ini", ...) beside the program when it exists there, else in
 // the installed data folder when it exists there, else the path beside the program.
 QString ProgramFile(const QString& suffix);
+// The folder of the help pages: "help" beside the program, else in the installed data folder,
+// else (missing, so that the user can be told where it was looked for) beside the program.
+QString HelpFolder();
 
 } // namespace cv

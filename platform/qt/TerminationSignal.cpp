@@ -22,13 +22,45 @@ namespace {
 
 constexpr std::array<int, 3> WatchedSignals{SIGTERM, SIGINT, SIGHUP};
 
-// A signal handler can reach nothing but static storage; this write end of the self-pipe is the
-// one piece of state it needs. -1 while nobody listens.
-std::atomic<int> WriteEnd{-1};
+// The self-pipe from the signal handler to the GUI thread. Made once and never closed: a handler
+// that runs on another thread while a listener goes away must never write into a closed
+// descriptor, nor into a file that has since been opened under the same number.
+struct TSignalPipe {
+    int ReadEnd = -1;
+    int WriteEnd = -1;
+};
+
+const TSignalPipe& SignalPipe() {
+    static const TSignalPipe pipe = [] {
+        std::array<int, 2> ends{-1, -1};
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends.data()) != 0)
+            return TSignalPipe{};
+        return TSignalPipe{ends[0], ends[1]};
+    }();
+    return pipe;
+}
+
+// A signal handler can reach nothing but static storage: the write end while someone listens
+// (-1 otherwise), and whether a request has already been passed on.
+std::atomic<int> ListenedWriteEnd{-1};
+std::atomic<bool> RequestPassedOn{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 extern "C" void OnTerminationSignal(int signalNumber) {
     const int savedErrno = errno;
-    const int fd = WriteEnd.load();
+    if (RequestPassedOn.exchange(true)) {
+        // Asked again while the program is still closing (a save that hangs, a dialog in the way):
+        // it ends now, as the system would end a program that does not listen. The signal stays
+        // blocked inside its own handler and strikes as this returns.
+        struct sigaction fallback {};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        ::sigaction(signalNumber, &fallback, nullptr);
+        ::raise(signalNumber);
+        errno = savedErrno;
+        return;
+    }
+    const int fd = ListenedWriteEnd.load();
     if (fd >= 0) {
         const auto byte = static_cast<unsigned char>(signalNumber);
         // Nothing useful can be done about a full pipe: a request is already waiting then.
@@ -40,18 +72,21 @@ extern "C" void OnTerminationSignal(int signalNumber) {
 } // namespace
 
 struct TTerminationSignal::TState {
-    std::array<int, 2> Pipe{-1, -1};
     std::array<struct sigaction, WatchedSignals.size()> Previous{};
     std::unique_ptr<QSocketNotifier> Notifier;
     bool Listening = false;
 };
 
 TTerminationSignal::TTerminationSignal(QObject* parent) : QObject(parent), State(std::make_unique<TState>()) {
-    if (WriteEnd.load() >= 0)
+    const TSignalPipe& pipe = SignalPipe();
+    if (pipe.WriteEnd < 0 || ListenedWriteEnd.load() >= 0)
         return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, State->Pipe.data()) != 0)
-        return;
-    WriteEnd.store(State->Pipe[1]);
+    // A request left over from an earlier listener is not this one's.
+    unsigned char stale = 0;
+    while (::read(pipe.ReadEnd, &stale, 1) == 1) {
+    }
+    RequestPassedOn.store(false);
+    ListenedWriteEnd.store(pipe.WriteEnd);
 
     struct sigaction action {};
     action.sa_handler = OnTerminationSignal;
@@ -60,10 +95,10 @@ TTerminationSignal::TTerminationSignal(QObject* parent) : QObject(parent), State
     for (std::size_t i = 0; i < WatchedSignals.size(); ++i)
         ::sigaction(WatchedSignals[i], &action, &State->Previous[i]);
 
-    State->Notifier = std::make_unique<QSocketNotifier>(State->Pipe[0], QSocketNotifier::Read);
-    connect(State->Notifier.get(), &QSocketNotifier::activated, this, [this] {
+    State->Notifier = std::make_unique<QSocketNotifier>(pipe.ReadEnd, QSocketNotifier::Read);
+    connect(State->Notifier.get(), &QSocketNotifier::activated, this, [this, readEnd = pipe.ReadEnd] {
         unsigned char byte = 0;
-        while (::read(State->Pipe[0], &byte, 1) == 1)
+        while (::read(readEnd, &byte, 1) == 1)
             emit TerminationRequested(byte);
     });
     State->Listening = true;
@@ -74,10 +109,8 @@ TTerminationSignal::~TTerminationSignal() {
         return;
     for (std::size_t i = 0; i < WatchedSignals.size(); ++i)
         ::sigaction(WatchedSignals[i], &State->Previous[i], nullptr);
-    WriteEnd.store(-1);
+    ListenedWriteEnd.store(-1);
     State->Notifier.reset();
-    ::close(State->Pipe[0]);
-    ::close(State->Pipe[1]);
 }
 
 bool TTerminationSignal::IsListening() const { return State->Listening; }

@@ -1,7 +1,8 @@
 #pragma once
 // Tells the program, through a Qt signal on the GUI thread, that the system asks it to end
 // (on Unix: SIGTERM, SIGINT or SIGHUP), so that it can save what the user set and close in order
-// instead of being killed mid-way.
+// instead of being killed mid-way. A second request while the program is still closing ends it at
+// once, as the system would: the user asking twice must never find a program that will not end.
 
 #include <QObject>
 

@@ -7,13 +7,31 @@
 #include "view/PaintBox.h"
 #include "view/UpDown.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <stdexcept>
 
 using namespace std::chrono_literals;
+
+namespace {
+
+// A worker that sleeps a fixed time after each tick.
+cv::TTimeThread::DelayFunction Every(std::chrono::nanoseconds delay) {
+    return [delay] { return delay; };
+}
+
+// Open file descriptors of this process, where the system shows them.
+qsizetype OpenFiles() {
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+} // namespace
 
 class TestClockAndWidgets : public QObject {
     Q_OBJECT
@@ -23,9 +41,15 @@ private slots:
     void stopEndsTheWaitAtOnce();
     void stopWhileATickIsWaitingForTheGuiThread();
     void stopFromInsideATick();
+    void untilNextSecond_data();
+    void untilNextSecond();
+    void theWaitIsMeasuredAfterEachTick();
+    void aTickThatThrowsLeavesTheThreadJoinable();
     void terminationRequest_data();
     void terminationRequest();
     void onlyOneTerminationListener();
+    void theSignalPipeOutlivesItsListeners();
+    void aSecondRequestWhileClosingEndsAtOnce();
     void upDownTellsTheDirection_data();
     void upDownTellsTheDirection();
     void paintBoxPaintsThroughItsHandler();
@@ -39,7 +63,7 @@ void TestClockAndWidgets::ticksRunOnTheGuiThreadUntilStopped() {
             ++ticks;
             allOnGuiThread = allOnGuiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
         },
-        5ms);
+        Every(5ms));
     thread.start();
     QTRY_VERIFY(ticks >= 3);
     thread.Stop();
@@ -53,7 +77,7 @@ void TestClockAndWidgets::ticksRunOnTheGuiThreadUntilStopped() {
 void TestClockAndWidgets::stopEndsTheWaitAtOnce() {
     // With an hour between ticks, only a wait that Stop interrupts lets this test end.
     int ticks = 0;
-    cv::TTimeThread thread([&] { ++ticks; }, 1h);
+    cv::TTimeThread thread([&] { ++ticks; }, Every(1h));
     thread.start(QThread::HighestPriority);
     QTRY_COMPARE(ticks, 1);
     thread.Stop();
@@ -65,7 +89,7 @@ void TestClockAndWidgets::stopWhileATickIsWaitingForTheGuiThread() {
     // The GUI thread does not pick up the first tick before Stop: Stop must neither deadlock on
     // the blocked hand-over nor run the tick.
     int ticks = 0;
-    cv::TTimeThread thread([&] { ++ticks; }, 1h);
+    cv::TTimeThread thread([&] { ++ticks; }, Every(1h));
     thread.start();
     QThread::msleep(20);
     thread.Stop();
@@ -81,11 +105,88 @@ void TestClockAndWidgets::stopFromInsideATick() {
             ++ticks;
             thread->Stop();
         },
-        1ms);
+        Every(1ms));
     thread->start();
     QTRY_VERIFY(thread->isFinished());
     QCOMPARE(ticks, 1);
     thread.reset();
+}
+
+
+void TestClockAndWidgets::untilNextSecond_data() {
+    QTest::addColumn<qint64>("sinceEpoch"); // nanoseconds
+    QTest::addColumn<qint64>("expected");   // nanoseconds
+    constexpr qint64 second = 1'000'000'000;
+    const qint64 day = 19'797LL * 86'400 * second; // 15 March 2024 00:00 UTC
+    QTest::newRow("on the second: a whole one") << day << second;
+    QTest::newRow("a quarter past") << day + second / 4 << second * 3 / 4;
+    QTest::newRow("a nanosecond before the next") << day + second - 1 << qint64(1);
+    QTest::newRow("late in the minute") << day + 59 * second + 999'000'000 << qint64(1'000'000);
+    QTest::newRow("before 1970") << -second / 4 << second / 4;
+}
+
+void TestClockAndWidgets::untilNextSecond() {
+    QFETCH(qint64, sinceEpoch);
+    QFETCH(qint64, expected);
+    const std::chrono::system_clock::time_point now{
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(sinceEpoch))};
+    QCOMPARE(qint64(cv::UntilNextSecond(now).count()), expected);
+}
+
+void TestClockAndWidgets::theWaitIsMeasuredAfterEachTick() {
+    // A tick that keeps the GUI thread busy must not shift the next one: the wait is asked for
+    // only once the tick has run.
+    std::atomic<int> ticks = 0;
+    QList<int> ticksBeforeEachWait;
+    std::atomic<int> waits = 0;
+    cv::TTimeThread thread([&] { ++ticks; },
+                           [&] {
+                               ticksBeforeEachWait << ticks.load();
+                               ++waits;
+                               return std::chrono::nanoseconds(waits < 3 ? 1ms : 1h);
+                           });
+    thread.start();
+    QTRY_COMPARE(waits.load(), 3);
+    thread.Stop();
+    QCOMPARE(ticksBeforeEachWait, (QList<int>{1, 2, 3}));
+}
+
+void TestClockAndWidgets::aTickThatThrowsLeavesTheThreadJoinable() {
+    // As when an exception from a tick ends the event loop: the tick is delivered here, outside
+    // any loop, and after it this thread picks up no more events until it stops the clock.
+    int ticks = 0;
+    std::atomic<int> waits = 0;
+    cv::TTimeThread thread(
+        [&] {
+            ++ticks;
+            throw std::runtime_error("tick");
+        },
+        [&] {
+            ++waits;
+            return std::chrono::nanoseconds(0);
+        });
+    thread.start();
+    bool thrown = false;
+    QDeadlineTimer deadline(30s);
+    while (!thrown && !deadline.hasExpired()) {
+        try {
+            QCoreApplication::sendPostedEvents(&thread, QEvent::MetaCall);
+        } catch (const std::runtime_error&) {
+            thrown = true;
+        }
+        QThread::msleep(1);
+    }
+    QVERIFY(thrown);
+    // The worker goes straight on to hand over the next tick, and waits for this thread.
+    while (waits.load() == 0)
+        QThread::msleep(1);
+    QThread::msleep(20);
+
+    // Stop is not called from inside a tick: it must deliver the waiting hand-over, end the
+    // worker and join it.
+    thread.Stop();
+    QVERIFY(thread.isFinished());
+    QCOMPARE(ticks, 1);
 }
 
 void TestClockAndWidgets::terminationRequest_data() {
@@ -121,6 +222,54 @@ void TestClockAndWidgets::onlyOneTerminationListener() {
     first.reset();
     const cv::platform::TTerminationSignal third;
     QVERIFY(third.IsListening());
+}
+
+
+void TestClockAndWidgets::theSignalPipeOutlivesItsListeners() {
+    if (!QDir(QStringLiteral("/proc/self/fd")).exists())
+        QSKIP("this system does not list a process's open files");
+    {
+        const cv::platform::TTerminationSignal first;
+        if (!first.IsListening())
+            QSKIP("this platform gives no termination notice");
+    }
+    // A handler still running when a listener goes away writes into a descriptor that stays
+    // open, never into one closed (or reused by another file) meanwhile.
+    const qsizetype afterFirst = OpenFiles();
+    const auto before = std::signal(SIGTERM, SIG_IGN);
+    {
+        cv::platform::TTerminationSignal second;
+        QVERIFY(second.IsListening());
+        QCOMPARE(OpenFiles(), afterFirst);
+        QSignalSpy spy(&second, &cv::platform::TTerminationSignal::TerminationRequested);
+        std::raise(SIGTERM);
+        QTRY_COMPARE(spy.count(), 1);
+    }
+    std::signal(SIGTERM, before);
+    QCOMPARE(OpenFiles(), afterFirst);
+}
+
+void TestClockAndWidgets::aSecondRequestWhileClosingEndsAtOnce() {
+    // The listener program answers the first request by staying busy closing for minutes; only
+    // a second request that ends it at once lets it finish within the wait below.
+    QProcess listener;
+    listener.start(QStringLiteral(TERMINATION_LISTENER_PATH), {});
+    QVERIFY(listener.waitForStarted());
+    QVERIFY(listener.waitForReadyRead(30000));
+    const QByteArray ready = listener.readLine();
+    if (ready.startsWith("not listening"))
+        QSKIP("this platform gives no termination notice");
+    QCOMPARE(ready, QByteArray("listening\n"));
+
+    listener.terminate();
+    QVERIFY(listener.waitForReadyRead(30000));
+    QCOMPARE(listener.readLine(), QByteArray("closing\n"));
+    QCOMPARE(listener.state(), QProcess::Running);
+
+    listener.terminate();
+    QVERIFY(listener.waitForFinished(30000));
+    QCOMPARE(listener.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(listener.readAllStandardOutput(), QByteArray());
 }
 
 void TestClockAndWidgets::upDownTellsTheDirection_data() {

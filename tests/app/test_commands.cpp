@@ -131,7 +131,7 @@ void TestCommands::stopPictureFollowsTheClock() {
     QAction* stop = f.Find<QAction>(QStringLiteral("ActionStop"));
     stop->trigger();
     QCOMPARE(stop->text(), QStringLiteral("Start"));
-    QCOMPARE(f.Main.StopImageIndex(), 6);
+    QCOMPARE(f.Main.Commands().StopImageIndex(), 6);
     QVERIFY(ShowsPicture(stop->icon(), f, 6));
     QVERIFY(ShowsPicture(f.Find<QToolButton>(QStringLiteral("SpeedButtonStop"))->icon(), f, 6));
     stop->trigger();
@@ -217,13 +217,13 @@ void TestCommands::viewMenu() {
     QCOMPARE(Entries(menu), (QStringList{"MenuItemGood", "MenuItemMedium", "MenuItemBad"}));
     // At start the good view, marked.
     QVERIFY(f.Find<QAction>(QStringLiteral("MenuItemGood"))->isChecked());
-    QCOMPARE(f.Main.GetViewTag(), 1);
+    QCOMPARE(f.State().GetViewTag(), 1);
     // Leave the good view first, so that every row changes something.
     f.Find<QAction>(tag == 0 ? QStringLiteral("MenuItemBad") : QStringLiteral("MenuItemMedium"))->trigger();
 
     f.Find<QAction>(item)->trigger();
     QCOMPARE(f.Find<QToolButton>(QStringLiteral("SpeedButtonView"))->text(), caption);
-    QCOMPARE(f.Main.GetViewTag(), tag);
+    QCOMPARE(f.State().GetViewTag(), tag);
     for (const QAction* other : menu->actions())
         QCOMPARE(other->isChecked(), other->objectName() == item);
     for (int i = 0; i < cv::MeridianCount; ++i)
@@ -253,19 +253,19 @@ void TestCommands::viewButtonPopsUpTheMenuUnderTheHeader() {
 void TestCommands::luckyPointsTwiceLeaveTheMarkers() {
     TWindowFixture f(SomeMoment);
     f.Main.show();
-    QVERIFY(f.Main.IsShowPoints());
+    QVERIFY(f.State().IsShowPoints());
     const QStringList before = Markers(f);
-    const auto lucky =
-        cv::ComputeLuckyPoints(cv::DayAngle(f.Main.GetCurrentDate()), cv::DayAngle(f.Main.GetBirthDate()));
+    const auto lucky = cv::ComputeLuckyPoints(cv::DayAngle(f.State().GetCurrentDate()),
+                                              cv::DayAngle(f.State().GetBirthDate()));
     QVERIFY(!lucky.empty());
     QCOMPARE(before.size(), static_cast<qsizetype>(lucky.size()));
     QAction* points = f.Find<QAction>(QStringLiteral("ActionPoints"));
 
     points->trigger();
-    QVERIFY(!f.Main.IsShowPoints());
+    QVERIFY(!f.State().IsShowPoints());
     QCOMPARE(Markers(f), QStringList());
     points->trigger();
-    QVERIFY(f.Main.IsShowPoints());
+    QVERIFY(f.State().IsShowPoints());
     QCOMPARE(Markers(f), before);
 }
 
@@ -292,6 +292,8 @@ void TestCommands::hintAboutCardioidsAndScreenSaver() {
     QVERIFY(!f.Cardioids.isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
+    // Without XScreenSaver the command says how to run the saver all the same.
+    f.Main.ScreenSaver().SetPlaces({});
     f.Find<QAction>(QStringLiteral("ActionScreensaver"))->trigger();
     QCOMPARE(f.Sink.Messages.size(), 1);
     QVERIFY(f.Sink.Messages.front().contains(QLatin1String("Chronovital.scr")));
@@ -331,15 +333,15 @@ void TestCommands::help() {
     }
     THelpCalls calls;
     calls.Result = opens;
-    f.Main.SetHelpFolder(folder.path());
-    f.Main.SetHelpOpener([&calls](const QString& path) {
+    f.Main.Help().SetHelpFolder(folder.path());
+    f.Main.Help().SetHelpOpener([&calls](const QString& path) {
         calls.Opened << path;
         return calls.Result;
     });
     f.Main.show();
     f.Settings.SetEnglish(english);
     const QString path = folder.filePath(page);
-    QCOMPARE(f.Main.HelpPagePath(), path);
+    QCOMPARE(f.Main.Help().HelpPagePath(english), path);
 
     f.Find<QAction>(QStringLiteral("ActionHelp"))->trigger();
     QCOMPARE(calls.Opened, present ? QStringList{path} : QStringList());
@@ -361,8 +363,8 @@ void TestCommands::helpSources() {
     QFile file(folder.filePath(QStringLiteral("Chronovital.en.html")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QStringList opened;
-    f.Main.SetHelpFolder(folder.path());
-    f.Main.SetHelpOpener([&opened](const QString& path) {
+    f.Main.Help().SetHelpFolder(folder.path());
+    f.Main.Help().SetHelpOpener([&opened](const QString& path) {
         opened << path;
         return true;
     });

@@ -259,13 +259,14 @@ void TestHeader::ticks_data() {
     QTest::addColumn<QString>("shownTime");
 
     const auto at = [](int h, int m, int s) { return EncodeDateTime(2000, 1, 1, h, m, s, 120); };
-    QTest::newRow("second 0 recalculates") << false << QList<TDateTime>{at(6, 0, 0)} << 360 << "06:00:00";
-    QTest::newRow("other seconds refresh the header only")
-        << false << QList<TDateTime>{at(6, 0, 5)} << 0 << "06:00:05";
-    QTest::newRow("a tick that jumps over second 0")
-        << false << QList<TDateTime>{at(5, 59, 59), at(6, 0, 1)} << 0 << "06:00:01";
-    QTest::newRow("the next second 0 catches up")
-        << false << QList<TDateTime>{at(5, 59, 59), at(6, 0, 1), at(6, 1, 0), at(6, 1, 1)} << 361 << "06:01:01";
+    QTest::newRow("second 0 of a new minute recalculates")
+        << false << QList<TDateTime>{at(6, 0, 0)} << 360 << "06:00:00";
+    QTest::newRow("other seconds of the shown minute refresh the header only")
+        << false << QList<TDateTime>{at(0, 0, 5)} << 0 << "00:00:05";
+    QTest::newRow("a tick that jumps over second 0 still recalculates")
+        << false << QList<TDateTime>{at(5, 59, 59), at(6, 0, 1)} << 360 << "06:00:01";
+    QTest::newRow("each new minute is recalculated as it comes")
+        << false << QList<TDateTime>{at(5, 59, 59), at(6, 0, 1), at(6, 0, 30), at(6, 1, 1)} << 361 << "06:01:01";
     QTest::newRow("ticks while stopped do nothing")
         << true << QList<TDateTime>{at(6, 0, 0), at(6, 0, 1)} << 0 << "00:00:00";
 }

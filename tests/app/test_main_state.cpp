@@ -97,6 +97,9 @@ QStringList ExpectedPoints(cv::TDataModuleDB& db, TDateTime shown, TDateTime bir
 
 enum TStep { Day, Month, Year, Hour, Minute };
 
+// What the user does while the periodic tip is on.
+enum TUserAction { DragSlider, MinuteArrow, HourArrow, PressNow, PressStart, PressBirth, ChooseView };
+
 void Step(TMainState& state, int step, bool up) {
     switch (TStep(step)) {
     case Day: state.UpDownDayChangingEx(up); break;
@@ -120,6 +123,7 @@ private slots:
     void nowStopStartAndBirth();
     void ticks_data();
     void ticks();
+    void restartingRefreshesAtOnceAndNotAgain();
     void timeOfDayKeepsTheDate_data();
     void timeOfDayKeepsTheDate();
     void draggingKeepsTheLastPoints_data();
@@ -127,6 +131,9 @@ private slots:
     void luckyPointsHideAndShow();
     void periodicTip_data();
     void periodicTip();
+    void periodicTipWhenTheTickMissesSecondZero();
+    void noTipFromTheUsersSteps_data();
+    void noTipFromTheUsersSteps();
     void languageReloadsTheRows_data();
     void languageReloadsTheRows();
 };
@@ -250,6 +257,7 @@ void TestMainState::nowStopStartAndBirth() {
 }
 
 void TestMainState::ticks_data() {
+    QTest::addColumn<TDateTime>("start");
     QTest::addColumn<bool>("stopped");
     QTest::addColumn<QList<TDateTime>>("ticks");
     QTest::addColumn<int>("headerRefreshes");
@@ -257,29 +265,41 @@ void TestMainState::ticks_data() {
     QTest::addColumn<TDateTime>("shown");
     QTest::addColumn<TDateTime>("computedFor");
 
-    const TDateTime start = EncodeDateTime(2000, 1, 1);
     const auto at = [](int h, int m, int s) { return EncodeDateTime(2000, 1, 1, h, m, s, 120); };
-    QTest::newRow("second 0 refreshes everything") << false << QList<TDateTime>{at(6, 0, 0)} << 1 << 1
-                                                    << at(6, 0, 0) << at(6, 0, 0);
-    QTest::newRow("other seconds refresh the header only")
-        << false << QList<TDateTime>{at(6, 0, 5), at(6, 0, 6)} << 2 << 0 << at(6, 0, 6) << start;
-    QTest::newRow("a tick that jumps over second 0")
-        << false << QList<TDateTime>{at(5, 59, 59), at(6, 0, 1)} << 2 << 0 << at(6, 0, 1) << start;
-    QTest::newRow("the next second 0 catches up")
-        << false << QList<TDateTime>{at(5, 59, 59), at(6, 0, 1), at(6, 1, 0), at(6, 1, 1)} << 4 << 1
-        << at(6, 1, 1) << at(6, 1, 0);
+    QTest::newRow("second 0 of a new minute refreshes everything")
+        << at(5, 59, 30) << false << QList<TDateTime>{at(6, 0, 0)} << 1 << 1 << at(6, 0, 0) << at(6, 0, 0);
+    QTest::newRow("other seconds of the refreshed minute refresh the header only")
+        << at(6, 0, 0) << false << QList<TDateTime>{at(6, 0, 5), at(6, 0, 6)} << 2 << 0 << at(6, 0, 6)
+        << at(6, 0, 0);
+    QTest::newRow("a tick that jumps over second 0 still refreshes the new minute")
+        << at(5, 59, 58) << false << QList<TDateTime>{at(5, 59, 59), at(6, 0, 1)} << 2 << 1 << at(6, 0, 1)
+        << at(6, 0, 1);
+    QTest::newRow("one refresh per minute however the ticks fall")
+        << at(5, 59, 58) << false
+        << QList<TDateTime>{at(5, 59, 59), at(6, 0, 1), at(6, 0, 2), at(6, 0, 59), at(6, 1, 0), at(6, 1, 1)} << 6
+        << 2 << at(6, 1, 1) << at(6, 1, 0);
+    QTest::newRow("a tick after minutes of a busy window") << at(6, 0, 10) << false
+                                                           << QList<TDateTime>{at(6, 3, 30)} << 1 << 1
+                                                           << at(6, 3, 30) << at(6, 3, 30);
+    QTest::newRow("the same minute of the next day")
+        << at(6, 0, 10) << false << QList<TDateTime>{EncodeDateTime(2000, 1, 2, 6, 0, 20)} << 1 << 1
+        << EncodeDateTime(2000, 1, 2, 6, 0, 20) << EncodeDateTime(2000, 1, 2, 6, 0, 20);
+    QTest::newRow("the system clock set back") << at(6, 0, 10) << false << QList<TDateTime>{at(5, 0, 30)} << 1
+                                               << 1 << at(5, 0, 30) << at(5, 0, 30);
     QTest::newRow("ticks while stopped do nothing")
-        << true << QList<TDateTime>{at(6, 0, 0), at(6, 0, 1)} << 0 << 0 << start << start;
+        << at(5, 59, 30) << true << QList<TDateTime>{at(6, 0, 0), at(6, 1, 1)} << 0 << 0 << at(5, 59, 30)
+        << at(5, 59, 30);
 }
 
 void TestMainState::ticks() {
+    QFETCH(TDateTime, start);
     QFETCH(bool, stopped);
     QFETCH(QList<TDateTime>, ticks);
     QFETCH(int, headerRefreshes);
     QFETCH(int, fullRefreshes);
     QFETCH(TDateTime, shown);
     QFETCH(TDateTime, computedFor);
-    TStateFixture f(EncodeDateTime(2000, 1, 1));
+    TStateFixture f(start);
     if (stopped)
         f.State.ActionStopExecute();
     QSignalSpy header(&f.State, &TMainState::DateChanged);
@@ -294,7 +314,25 @@ void TestMainState::ticks() {
     QCOMPARE(refreshes.count(), fullRefreshes);
     QCOMPARE(MomentText(f.State.GetCurrentDate()), MomentText(shown));
     QCOMPARE(Percents(f.State), ModelPercents(computedFor));
+    QCOMPARE(PointsOf(f.State), ExpectedPoints(f.Db, computedFor, Birth));
     QCOMPARE(f.State.IsRunning(), !stopped);
+}
+
+void TestMainState::restartingRefreshesAtOnceAndNotAgain() {
+    // Start refreshes the present at once; the clock's ticks in that same minute do not repeat it.
+    TStateFixture f(EncodeDateTime(2024, 3, 15, 9, 0, 5));
+    f.State.ActionStopExecute();
+    QSignalSpy refreshes(&f.State, &TMainState::Recalculated);
+    f.Now = EncodeDateTime(2024, 3, 15, 9, 41, 30);
+    f.State.ActionStopExecute();
+    QCOMPARE(refreshes.count(), 1);
+    f.Now = EncodeDateTime(2024, 3, 15, 9, 41, 31);
+    f.State.TimeTick();
+    QCOMPARE(refreshes.count(), 1);
+    f.Now = EncodeDateTime(2024, 3, 15, 9, 42, 0, 400);
+    f.State.TimeTick();
+    QCOMPARE(refreshes.count(), 2);
+    QCOMPARE(Percents(f.State), ModelPercents(f.Now));
 }
 
 void TestMainState::timeOfDayKeepsTheDate_data() {
@@ -414,6 +452,88 @@ void TestMainState::periodicTip() {
     f.Now = EncodeDateTime(2024, 3, 15, 17, minute, 1);
     f.State.TimeTick();
     QCOMPARE(tip.count(), due ? 1 : 0);
+}
+
+void TestMainState::periodicTipWhenTheTickMissesSecondZero() {
+    // The ticks fall on 17:14:59 and 17:15:01: the tip of 17:15 still comes, once.
+    TStateFixture f(EncodeDateTime(2024, 3, 15, 17, 14, 58));
+    f.Settings.SetTips(true);
+    f.Settings.SetPeriod(15);
+    QSignalSpy tip(&f.State, &TMainState::GoodPeriodsDue);
+    for (const int second : {59, 61, 62}) {
+        f.Now = EncodeDateTime(2024, 3, 15, 17, 14 + second / 60, second % 60, 300);
+        f.State.TimeTick();
+    }
+    QCOMPARE(tip.count(), 1);
+}
+
+void TestMainState::noTipFromTheUsersSteps_data() {
+    QTest::addColumn<int>("action");
+    QTest::newRow("the slider dragged over 17:15 and 17:30") << int(DragSlider);
+    QTest::newRow("the minute arrow onto 16:15 and 17:15") << int(MinuteArrow);
+    QTest::newRow("the hour arrow onto 18:00") << int(HourArrow);
+    QTest::newRow("Now at 17:15:20") << int(PressNow);
+    QTest::newRow("Start at 17:15:20") << int(PressStart);
+    QTest::newRow("Birth, at 06:30") << int(PressBirth);
+    QTest::newRow("another view at 17:00") << int(ChooseView);
+}
+
+void TestMainState::noTipFromTheUsersSteps() {
+    QFETCH(int, action);
+    // Every 15 minutes; Birth falls on 06:30, a minute of the tip as well.
+    TStateFixture f(EncodeDateTime(2024, 3, 15, 17, 0, 0));
+    f.Settings.SetTips(true);
+    f.Settings.SetPeriod(15);
+    QCOMPARE(cv::MinuteOf(Birth) % 15, 0);
+    f.State.ActionStopExecute();
+    f.State.UpDownMinuteChangingEx(true);
+    f.State.UpDownMinuteChangingEx(true);
+    f.State.UpDownHourChangingEx(false);
+    QCOMPARE(MomentText(f.State.GetCurrentDate()), MomentText(EncodeDateTime(2024, 3, 15, 16, 2, 0)));
+    QSignalSpy tip(&f.State, &TMainState::GoodPeriodsDue);
+    QSignalSpy refreshes(&f.State, &TMainState::Recalculated);
+
+    f.Now = EncodeDateTime(2024, 3, 15, 17, 15, 20);
+    switch (TUserAction(action)) {
+    case DragSlider:
+        f.State.SetDragging(true);
+        for (int minute = 17 * 60 + 10; minute <= 17 * 60 + 35; ++minute)
+            f.State.SetTimeOfDay(minute);
+        f.State.SetDragging(false);
+        break;
+    case MinuteArrow:
+        for (int step = 0; step < 13; ++step)
+            f.State.UpDownMinuteChangingEx(true);
+        f.State.UpDownHourChangingEx(true);
+        QCOMPARE(cv::MinuteOf(f.State.GetCurrentDate()), 15);
+        break;
+    case HourArrow:
+        for (int step = 0; step < 2; ++step)
+            f.State.UpDownHourChangingEx(true);
+        f.State.UpDownMinuteChangingEx(false);
+        f.State.UpDownMinuteChangingEx(false);
+        QCOMPARE(cv::MinuteOf(f.State.GetCurrentDate()), 0);
+        break;
+    case PressNow:
+        f.State.ActionNowExecute();
+        break;
+    case PressStart:
+        f.State.ActionStopExecute();
+        QVERIFY(f.State.IsRunning());
+        break;
+    case PressBirth:
+        f.State.ActionBirthExecute();
+        break;
+    case ChooseView:
+        f.State.UpDownHourChangingEx(true);
+        f.State.UpDownMinuteChangingEx(false);
+        f.State.UpDownMinuteChangingEx(false);
+        f.State.MenuItemGoodClick(cv::ViewBad);
+        break;
+    }
+    QVERIFY(refreshes.count() > 0);
+    QCOMPARE(tip.count(), 0);
+    QCOMPARE(f.Sink.Messages, QStringList());
 }
 
 void TestMainState::languageReloadsTheRows_data() {

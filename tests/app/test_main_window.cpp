@@ -486,8 +486,9 @@ void TestMainWindow::hintsOfIndicatorsAndRowIcons() {
         QVERIFY(!meridian.Title.empty());
         const QString tip = f.Db.GetHintText(i, meridian.Percent);
         QVERIFY(!tip.isEmpty());
+        // The title and the tip on two lines: Qt breaks lines at LF alone.
         QCOMPARE(f.Find<QWidget>(QStringLiteral("PaintBox%1").arg(i))->toolTip(),
-                 QString::fromStdString(meridian.Title) + QStringLiteral("\r\n") + tip);
+                 QString::fromStdString(meridian.Title) + QStringLiteral("\n") + tip);
         const QString shortText = f.Db.GetShortText(i, viewTag);
         QVERIFY(!shortText.isEmpty());
         QCOMPARE(f.Find<QLabel>(QStringLiteral("Image%1").arg(i))->toolTip(), shortText);

@@ -1,4 +1,6 @@
-// The data module against small databases written by the tests themselves.
+// The data module against small databases written by the tests themselves: its lookups, the
+// meridian list, and the files it must not trust (no database, a table or column missing, a
+// damaged page), each of which costs the user one message in the whole run.
 
 #include "RecordingSink.h"
 #include "db/DataModuleDB.h"
@@ -13,7 +15,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -24,6 +25,9 @@ const QString HintTable = QStringLiteral("create table hint (meridian integer, p
                                          "hint_eng text, short text, short_eng text)");
 const QString PointTable = QStringLiteral("create table point (_id integer primary key, dominate integer, "
                                           "meridian integer, percent integer, hint text, hint_eng text)");
+
+// The three tables the program reads, empty.
+QStringList Tables() { return {MeridianTable, HintTable, PointTable}; }
 
 // Writes a database file from statements; false with the reason when one of them fails.
 bool WriteDatabase(const QString& path, const QStringList& statements, QString& error) {
@@ -155,12 +159,13 @@ private slots:
     void readMeridians();
     void meridianNullsAndColourRange();
 
-    void schemaFaultsAreReportedAndTheModuleGoesOn();
-    void damagedTableFailsOnlyItsLookup();
-    void badFiles_data();
-    void badFiles();
+    void unusableFiles_data();
+    void unusableFiles();
+    void damagedPageOneMessage();
+    void untrustedConnection();
     void missingFile();
-    void reportError();
+    void reportErrorOnce_data();
+    void reportErrorOnce();
     void twoModulesAtOnce();
 };
 
@@ -315,7 +320,7 @@ void TestDataModuleDB::readMeridians() {
     QFETCH(bool, english);
 
     const QString file = PathOf(QStringLiteral("meridians-%1.dat").arg(QTest::currentDataTag()));
-    QStringList sql{MeridianTable};
+    QStringList sql = Tables();
     for (int id : ids)
         sql << MeridianRow(id);
     WRITE_DATABASE(file, sql);
@@ -358,9 +363,8 @@ void TestDataModuleDB::readMeridians() {
 
 void TestDataModuleDB::meridianNullsAndColourRange() {
     const QString file = PathOf(QStringLiteral("meridian-nulls.dat"));
-    WRITE_DATABASE(
-        file, (QStringList{MeridianTable, QStringLiteral("insert into meridian values (1, 'Легкие', NULL, "
-                                                         "NULL, NULL, '', NULL, 300, -5, 'о', NULL)")}));
+    WRITE_DATABASE(file, Tables() << QStringLiteral("insert into meridian values (1, 'Легкие', NULL, NULL, NULL, '', "
+                                                    "NULL, 300, -5, 'о', NULL)"));
 
     TRecordingSink sink;
     cv::TDataModuleDB db(
@@ -380,60 +384,99 @@ void TestDataModuleDB::meridianNullsAndColourRange() {
     QCOMPARE(sink.Messages, QStringList());
 }
 
-void TestDataModuleDB::schemaFaultsAreReportedAndTheModuleGoesOn() {
-    const QString file = PathOf(QStringLiteral("schema-faults.dat"));
-    WRITE_DATABASE(
-        file, (QStringList{QStringLiteral("create table meridian (_id integer primary key, title text, "
-                                          "title_eng text, short text, hint text, hint_eng text, red "
-                                          "integer, green integer, blue integer, descript text)"),
-                           MeridianRow(1).replace(QStringLiteral(", 'about 1')"), QStringLiteral(")")),
-                           QStringLiteral("create table hint (meridian integer, percent integer, hint text, "
-                                          "hint_eng text, short text)"),
-                           QStringLiteral("insert into hint values (4, 2, 'совет', 'tip', 'кратко')")}));
+void TestDataModuleDB::unusableFiles_data() {
+    QTest::addColumn<QStringList>("statements"); // the file's schema; empty: see kind
+    QTest::addColumn<QString>("kind");           // "database", "empty", "text" or "directory"
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("cause");          // part of the message
+
+    const QStringList none;
+    // SQLite takes an empty file for an empty database: it opens, and has no tables.
+    QTest::newRow("empty file") << none << "empty" << true << "it has no table \"meridian\"";
+    QTest::newRow("empty file, Russian") << none << "empty" << false << "в ней нет таблицы \"meridian\"";
+    QTest::newRow("text file") << none << "text" << true << "file is not a database";
+    QTest::newRow("text file, Russian") << none << "text" << false << "file is not a database";
+    QTest::newRow("directory") << none << "directory" << true << "";
+    QTest::newRow("no point table") << QStringList{MeridianTable, HintTable} << "database" << true
+                                    << "it has no table \"point\"";
+    QString hintTable = HintTable;
+    QTest::newRow("hint without short_eng")
+        << QStringList{MeridianTable, hintTable.replace(QStringLiteral(", short_eng text"), QString()), PointTable}
+        << "database" << false << "в таблице \"hint\" нет столбца \"short_eng\"";
+    QString meridianTable = MeridianTable;
+    QTest::newRow("meridian without descript_eng")
+        << QStringList{meridianTable.replace(QStringLiteral(", descript_eng text"), QString()), HintTable, PointTable}
+        << "database" << true << "the table \"meridian\" has no column \"descript_eng\"";
+    QString pointTable = PointTable;
+    QTest::newRow("point without hint_eng")
+        << QStringList{MeridianTable, HintTable, pointTable.replace(QStringLiteral(", hint_eng text"), QString())}
+        << "database" << true << "the table \"point\" has no column \"hint_eng\"";
+}
+
+// Nothing is said at creation (the language is not known before the settings are read). The first
+// use tells the user once, in the language of the moment, which file and why; a whole refresh's
+// lookups and the meridian list give empty texts, and no further message comes, ever.
+void TestDataModuleDB::unusableFiles() {
+    QFETCH(QStringList, statements);
+    QFETCH(QString, kind);
+    QFETCH(bool, english);
+    QFETCH(QString, cause);
+
+    const QString folder = PathOf(QStringLiteral("unusable-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Chronovital.dat");
+    if (kind == QLatin1String("database")) {
+        WRITE_DATABASE(path, statements);
+    } else if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("text"))
+            file.write(QByteArray("Chronovital reference texts\n").repeated(200));
+    }
 
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        file, [] { return false; }, sink);
-    QCOMPARE(sink.Messages, QStringList());
+        path, [english] { return english; }, sink);
     QVERIFY(!db.IsMissing());
-
-    QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
-    // A failed lookup right after a good one gives an empty text, not the good one's.
-    QCOMPARE(db.GetPointText(3, 0, 2), QString());
-    QCOMPARE(sink.Messages.size(), 1);
-    QVERIFY2(sink.Messages.last().contains(QStringLiteral("no such table: point")),
-             qPrintable(sink.Messages.last()));
-    QCOMPARE(db.GetPointText(3, 0, 2), QString());
-    QCOMPARE(sink.Messages.size(), 2);
-    QCOMPARE(db.GetShortText(4, 1), QString());
-    QCOMPARE(sink.Messages.size(), 3);
-    QVERIFY2(sink.Messages.last().contains(QStringLiteral("no such column: short_eng")),
-             qPrintable(sink.Messages.last()));
-    QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
-    QCOMPARE(sink.Messages.size(), 3);
-
-    std::array<cv::TMeridian, cv::MeridianCount> rows{};
-    Prefill(rows);
-    try {
-        db.ReadMeridians(rows, false);
-        QFAIL("ReadMeridians did not throw");
-    } catch (const std::runtime_error& error) {
-        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("no such column: descript_eng")),
-                 error.what());
-    }
-    QCOMPARE(rows[0].Title, std::string("old"));
-    QCOMPARE(sink.Messages.size(), 3);
+    QVERIFY(!db.IsUsable());
     QVERIFY(sink.ErrorBoxes.isEmpty());
+
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        std::array<cv::TMeridian, cv::MeridianCount> rows{};
+        Prefill(rows);
+        db.ReadMeridians(rows, english);
+        for (const cv::TMeridian& row : rows) {
+            QCOMPARE(row.Title, std::string());
+            QCOMPARE(row.Color, cv::TColor{0});
+            QCOMPARE(row.Percent, 42);
+        }
+        for (int i = 0; i < cv::MeridianCount; ++i) {
+            QCOMPARE(db.GetHintText(i, 50), QString());
+            QCOMPARE(db.GetShortText(i, 1), QString());
+            QCOMPARE(db.GetPointText(i, (i + 1) % cv::MeridianCount, 2), QString());
+        }
+    }
+
+    QCOMPARE(sink.Messages, QStringList());
+    QCOMPARE(sink.ErrorBoxes.size(), 1);
+    const TErrorBox& box = sink.ErrorBoxes.front();
+    QCOMPARE(box.Caption, english ? QStringLiteral("Attention!") : QStringLiteral("Внимание!"));
+    QVERIFY2(box.Text.startsWith(english ? QStringLiteral("Error:\r\n") : QStringLiteral("Ошибка:\r\n")) &&
+                 box.Text.contains(QDir::toNativeSeparators(path)) && box.Text.contains(cause) &&
+                 box.Text.contains(english ? QStringLiteral("start the program again")
+                                           : QStringLiteral("запустите программу снова")),
+             qPrintable(box.Text));
 }
 
 // The schema is sound, so the statement prepares; it fails only when it reads the damaged page.
-void TestDataModuleDB::damagedTableFailsOnlyItsLookup() {
+// The first failure is told, later ones are not, and what still reads goes on reading.
+void TestDataModuleDB::damagedPageOneMessage() {
     const QString file = PathOf(QStringLiteral("damaged.dat"));
-    WRITE_DATABASE(
-        file, (QStringList{HintTable, PointTable,
-                           QStringLiteral("insert into hint values (4, 2, 'совет', 'tip', '', '')"),
-                           QStringLiteral("insert into point (dominate, meridian, percent, hint, hint_eng) "
-                                          "values (0, 3, 2, 'точка', 'point')")}));
+    WRITE_DATABASE(file, Tables() << QStringLiteral("insert into hint values (4, 2, 'совет', 'tip', '', '')")
+                                  << QStringLiteral("insert into point (dominate, meridian, percent, hint, hint_eng) "
+                                                    "values (0, 3, 2, 'точка', 'point')"));
     qint64 pageSize = 0;
     qint64 rootPage = 0;
     {
@@ -461,73 +504,37 @@ void TestDataModuleDB::damagedTableFailsOnlyItsLookup() {
     TRecordingSink sink;
     cv::TDataModuleDB db(
         file, [] { return false; }, sink);
+    QVERIFY(db.IsUsable());
+    QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(db.GetPointText(3, 0, 2), QString());
+        QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
+    }
+    QCOMPARE(sink.ErrorBoxes.size(), 1);
+    QVERIFY2(sink.ErrorBoxes[0].Text.contains(QStringLiteral("malformed")), qPrintable(sink.ErrorBoxes[0].Text));
     QCOMPARE(sink.Messages, QStringList());
-    QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
-    QCOMPARE(db.GetPointText(3, 0, 2), QString());
-    QCOMPARE(sink.Messages.size(), 1);
-    QVERIFY2(sink.Messages[0].contains(QStringLiteral("malformed")), qPrintable(sink.Messages[0]));
-    QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
-    QCOMPARE(sink.Messages.size(), 1);
 
     QSqlDatabase connection = ConnectionOf(file);
     QVERIFY2(connection.rollback(), qPrintable(connection.lastError().text()));
     QVERIFY(FileIsFree(file));
 }
 
-void TestDataModuleDB::badFiles_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("atCreation"); // part of the message at creation; empty: no message
-    QTest::addColumn<QString>("perLookup");  // part of the message of every later lookup
-
-    // SQLite takes an empty file for an empty database: it opens, and has no tables.
-    QTest::newRow("empty file") << "empty"
-                                << ""
-                                << "no such table";
-    QTest::newRow("text file") << "text"
-                               << "file is not a database"
-                               << "file is not a database";
-    // A directory opens lazily too and fails at the first read.
-    QTest::newRow("directory") << "directory"
-                               << "disk I/O error"
-                               << "disk I/O error";
-}
-
-void TestDataModuleDB::badFiles() {
-    QFETCH(QString, kind);
-    QFETCH(QString, atCreation);
-    QFETCH(QString, perLookup);
-
-    const QString path = PathOf(QStringLiteral("bad-%1.dat").arg(kind));
-    if (kind == QLatin1String("directory")) {
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        if (kind == QLatin1String("text"))
-            file.write(QByteArray("Chronovital reference texts\n").repeated(200));
-    }
-
+// The connection refuses every statement that would write, and lets nothing in the file's schema
+// call functions with side effects.
+void TestDataModuleDB::untrustedConnection() {
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        path, [] { return false; }, sink);
-    QVERIFY(!db.IsMissing());
-    if (atCreation.isEmpty()) {
-        QCOMPARE(sink.Messages, QStringList());
-    } else {
-        QCOMPARE(sink.Messages.size(), 1);
-        QVERIFY2(sink.Messages[0].contains(atCreation), qPrintable(sink.Messages[0]));
-    }
-
-    const qsizetype before = sink.Messages.size();
-    const QList<TCall> calls{{Hint, 0, 50}, {Short, 0, 1}, {Point, 3, 0, 2}, {Hint, 0, 50}};
-    for (qsizetype i = 0; i < calls.size(); ++i) {
-        QCOMPARE(Run(db, calls[i]), QString());
-        QCOMPARE(sink.Messages.size(), before + i + 1);
-        QVERIFY2(sink.Messages.last().contains(perLookup), qPrintable(sink.Messages.last()));
-    }
-
-    std::array<cv::TMeridian, cv::MeridianCount> rows{};
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, db.ReadMeridians(rows, false));
+        LookupFile, [] { return false; }, sink);
+    QVERIFY(db.IsUsable());
+    QSqlQuery query(ConnectionOf(LookupFile));
+    QVERIFY(query.exec(QStringLiteral("pragma query_only")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 1);
+    QVERIFY(query.exec(QStringLiteral("pragma trusted_schema")) && query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
+    QVERIFY(!query.exec(QStringLiteral("delete from hint")));
+    query.finish();
+    QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет 4/2"));
+    QCOMPARE(sink.Messages, QStringList());
     QVERIFY(sink.ErrorBoxes.isEmpty());
 }
 
@@ -548,24 +555,43 @@ void TestDataModuleDB::missingFile() {
     QCOMPARE(rows[0].Title, std::string("old"));
     QCOMPARE(sink.Messages.size(), 1);
     QVERIFY(sink.ErrorBoxes.isEmpty());
+    QVERIFY(!db.IsUsable());
 }
 
-void TestDataModuleDB::reportError() {
+void TestDataModuleDB::reportErrorOnce_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("lead");
+
+    QTest::newRow("English") << true << "Attention!" << "Error:\r\n";
+    QTest::newRow("Russian") << false << "Внимание!" << "Ошибка:\r\n";
+}
+
+// The meridian loader's error box: in the language of the moment, once per run, and the module
+// itself goes on.
+void TestDataModuleDB::reportErrorOnce() {
+    QFETCH(bool, english);
+    QFETCH(QString, caption);
+    QFETCH(QString, lead);
+
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        LookupFile, [] { return true; }, sink);
+        LookupFile, [english] { return english; }, sink);
     db.ReportError(QStringLiteral("no such table: meridian"));
+    db.ReportError(QStringLiteral("a second failure"));
     QCOMPARE(sink.ErrorBoxes.size(), 1);
-    QCOMPARE(sink.ErrorBoxes[0].Caption, QStringLiteral("Внимание!"));
-    QCOMPARE(sink.ErrorBoxes[0].Text, QStringLiteral("Ошибка:\r\nno such table: meridian"));
+    QCOMPARE(sink.ErrorBoxes[0].Caption, caption);
+    QVERIFY2(sink.ErrorBoxes[0].Text.startsWith(lead) &&
+                 sink.ErrorBoxes[0].Text.contains(QStringLiteral("no such table: meridian")) &&
+                 sink.ErrorBoxes[0].Text.contains(QDir::toNativeSeparators(LookupFile)),
+             qPrintable(sink.ErrorBoxes[0].Text));
     QCOMPARE(sink.Messages, QStringList());
+    QCOMPARE(db.GetHintText(4, 50), english ? QStringLiteral("tip 4/2") : QStringLiteral("совет 4/2"));
 }
 
 void TestDataModuleDB::twoModulesAtOnce() {
     const QString other = PathOf(QStringLiteral("other.dat"));
-    WRITE_DATABASE(other,
-                   (QStringList{HintTable, QStringLiteral("insert into hint values (4, 2, 'другой', 'other', "
-                                                          "'', '')")}));
+    WRITE_DATABASE(other, Tables() << QStringLiteral("insert into hint values (4, 2, 'другой', 'other', '', '')"));
 
     TRecordingSink sink;
     auto first = std::make_unique<cv::TDataModuleDB>(

@@ -1,15 +1,21 @@
 // The keys of the settings file with their defaults and encodings, the way its values reach the
-// store and come back, where the file lives, and a save that never leaves half a file.
+// store and come back, where the file lives, the copy kept of a file that could not be read
+// whole, and a save that never leaves half a file, not even when the writer is killed.
 
 #include "settings/ColorNames.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <utility>
 
@@ -97,7 +103,15 @@ private slots:
     void valuesRoundTrip();
     void keepOnScreen_data();
     void keepOnScreen();
+    void location_data();
     void location();
+    void locationOfTheProgram();
+    void damagedFileKeptBeforeWriting_data();
+    void damagedFileKeptBeforeWriting();
+    void noCopyNoWriting();
+    void notAFileNotWritten_data();
+    void notAFileNotWritten();
+    void killedWriterLeavesOldOrNew();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
 };
@@ -425,44 +439,293 @@ void TestSettingsFile::keepOnScreen() {
         QCOMPARE(KeepOnScreen(topLeft, MainWindow, screens, screens.back()), QPoint(-1280 + 237, 212));
 }
 
+void TestSettingsFile::location_data() {
+    QTest::addColumn<QString>("beside"); // what lies beside the program under the file's name
+    QTest::addColumn<bool>("portable");
+
+    QTest::newRow("nothing beside the program") << "nothing" << false;
+    QTest::newRow("an empty file: a portable copy") << "empty file" << true;
+    QTest::newRow("settings saved beside the program") << "settings" << true;
+    QTest::newRow("a folder of that name") << "folder" << false;
+    QTest::newRow("a link to a device") << "device" << false;
+    QTest::newRow("a file this user may not write") << "read-only file" << false;
+    QTest::newRow("a folder this user may not write") << "read-only folder" << false;
+}
+
+// The file beside the program is used only when it is already there and can be replaced; else the
+// configuration folder, created on the first save. Deciding makes no file anywhere.
 void TestSettingsFile::location() {
+    QFETCH(QString, beside);
+    QFETCH(bool, portable);
+
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString program = dir.filePath(QStringLiteral("program/Chronovital.ini"));
-    const QString config = dir.filePath(QStringLiteral("config/sub/Chronovital.ini"));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("program")));
+    const QString program = dir.filePath(QStringLiteral("program"));
+    const QString besidePath = program + QStringLiteral("/Chronovital.ini");
+    const QString config = dir.filePath(QStringLiteral("config/Lumivara/Chronovital/Chronovital.ini"));
+    QVERIFY(QDir().mkpath(program));
+    const QByteArray stored = "[Chronovital]\nNames=stored\n";
+    if (beside == QLatin1String("empty file") || beside == QLatin1String("read-only file") ||
+        beside == QLatin1String("read-only folder"))
+        QVERIFY(WriteAll(besidePath, {}));
+    else if (beside == QLatin1String("settings"))
+        QVERIFY(WriteAll(besidePath, stored));
+    else if (beside == QLatin1String("folder"))
+        QVERIFY(QDir(program).mkdir(QStringLiteral("Chronovital.ini")));
+    else if (beside == QLatin1String("device") && !QFileInfo::exists(QStringLiteral("/dev/null")))
+        QSKIP("no /dev/null here");
+    else if (beside == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), besidePath));
 
-    // A writable program folder: a portable install keeps its file beside the program.
-    const TSettingsFile portable(program, config);
-    QCOMPARE(portable.WritePath(), program);
-    QCOMPARE(portable.ReadPath(), program);
-    TIniFile ini = portable.Load();
-    ini.WriteString(u"Chronovital", u"Names", QStringLiteral("beside"));
+    const QFileDevice::Permissions writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    struct TRestore {
+        QString Folder;
+        QFileDevice::Permissions Permissions;
+        ~TRestore() { QFile::setPermissions(Folder, Permissions); }
+    } restore{program, writable};
+    if (beside == QLatin1String("read-only file"))
+        QVERIFY(QFile::setPermissions(besidePath, QFileDevice::ReadOwner));
+    if (beside == QLatin1String("read-only folder"))
+        QVERIFY(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (beside.startsWith(QLatin1String("read-only"))) {
+        QFile probe(beside == QLatin1String("read-only file") ? besidePath : program + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::Append)) {
+            probe.remove();
+            QSKIP("this user writes where the permissions say no (a superuser)");
+        }
+    }
+
+    const QStringList before = QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    const TSettingsFile file(besidePath, config);
+    QCOMPARE(file.Path(), portable ? besidePath : config);
+    QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+
+    TSettingsLoad load = file.Load();
+    QCOMPARE(load.Ini.ReadString(u"Chronovital", u"Names", QStringLiteral("none")),
+             beside == QLatin1String("settings") ? QStringLiteral("stored") : QStringLiteral("none"));
+    load.Ini.WriteString(u"Chronovital", u"Names", QStringLiteral("saved"));
     QString error;
-    QVERIFY2(portable.Save(ini, &error), qPrintable(error));
-    QVERIFY(QFileInfo::exists(program));
-    QVERIFY(!QFileInfo::exists(config));
+    QVERIFY2(file.Save(load, &error), qPrintable(error));
+    QCOMPARE(ReadAll(file.Path()), QByteArray("[Chronovital]\nNames=saved\n"));
+    QCOMPARE(QFileInfo::exists(config), !portable);
+    QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
+}
 
-    // A program folder that cannot be written: the configuration folder, created on save.
-    QVERIFY(WriteAll(dir.filePath(QStringLiteral("blocked")), "a file, not a folder"));
-    const QString blocked = dir.filePath(QStringLiteral("blocked/Chronovital.ini"));
-    const TSettingsFile installed(blocked, config);
-    QCOMPARE(installed.WritePath(), config);
-    TIniFile fresh = installed.Load();
-    QVERIFY(fresh.Sections().isEmpty());
-    fresh.WriteString(u"Chronovital", u"Names", QStringLiteral("configured"));
-    QVERIFY2(installed.Save(fresh, &error), qPrintable(error));
-    QCOMPARE(installed.ReadPath(), config);
-    QCOMPARE(installed.Load().ReadString(u"Chronovital", u"Names", {}), QStringLiteral("configured"));
+// The program's own rule: beside its executable (this test's) only an existing file counts; the
+// configuration folder is the user's, under the organisation's and the program's names.
+void TestSettingsFile::locationOfTheProgram() {
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/Chronovital.ini");
+    if (QFileInfo::exists(beside))
+        QSKIP("a settings file lies beside the test");
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumivara"));
+    QCoreApplication::setApplicationName(QStringLiteral("Chronovital"));
+    const QString path = TSettingsFile().Path();
+    QCOMPARE(path, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+                       QStringLiteral("/Chronovital.ini"));
+    QVERIFY2(path.endsWith(QStringLiteral("/Lumivara/Chronovital/Chronovital.ini")), qPrintable(path));
+    // Deciding made nothing, here or there.
+    QVERIFY(!QFileInfo::exists(beside));
+    QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+}
 
-    // The file beside the program is read first when both exist.
-    QCOMPARE(portable.ReadPath(), program);
-    QCOMPARE(portable.Load().ReadString(u"Chronovital", u"Names", {}), QStringLiteral("beside"));
+void TestSettingsFile::damagedFileKeptBeforeWriting_data() {
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QByteArray>("next"); // a second damaged file, which replaces the first copy
+    QTest::addColumn<bool>("valuesRead"); // the readable values came through
 
-    // Without one beside the program, the file in the configuration folder is read.
-    QVERIFY(QFile::remove(program));
-    QCOMPARE(portable.ReadPath(), config);
-    QCOMPARE(portable.WritePath(), program);
+    const QByteArray settings = "[Chronovital]\nLeft=-300\nTop=20\nPoints=0\nMinimize=0\nTips=0\nPeriod=45\n"
+                                "Colors=0\nTimes=1\nEnglish=0\nGood=$00123456\nSoso=clCream\nBad=$FF000000\n"
+                                "Birth=1 Feb 1935 13:05:07\nHint=1\n[Cardioids]\nLeft=1500\nTop=700\n";
+    // "Петрова" in Windows-1251.
+    QTest::newRow("name in an 8-bit code page")
+        << settings + "[Chronovital]\nNames=\xCF\xE5\xF2\xF0\xEE\xE2\xE0\n"
+        << QByteArray("[Chronovital]\nNames=\xFF\n") << true;
+    QTest::newRow("larger than a settings file")
+        << settings + QByteArray(2 * TIniFile::MaxFileSize, ';') << QByteArray("Left=\x01\n") << false;
+}
+
+// Before anything writes over a file that could not be read whole, the file as it was goes to
+// Chronovital.ini.bad; the user is told once, in his language, and the next start reads the
+// written file whole.
+void TestSettingsFile::damagedFileKeptBeforeWriting() {
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, next);
+    QFETCH(bool, valuesRead);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Chronovital.ini"));
+    QVERIFY(WriteAll(path, original));
+    const TSettingsFile file(path, path);
+    QCOMPARE(file.CopyPath(), path + QStringLiteral(".bad"));
+
+    TSettingsLoad load = file.Load();
+    QVERIFY(load.CopyNeeded);
+    QVERIFY2(load.CopyKept, qPrintable(load.CopyError));
+    QCOMPARE(ReadAll(file.CopyPath()), original);
+    for (const bool english : {true, false}) {
+        const QString message = file.LoadMessage(load, english);
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)) &&
+                     message.contains(QDir::toNativeSeparators(file.CopyPath())),
+                 qPrintable(message));
+        QCOMPARE(message.contains(QStringLiteral("settings file")), english);
+        QCOMPARE(message.contains(QStringLiteral("Файл настроек")), !english);
+    }
+
+    TSettingsValues values = ReadSettings(load.Ini, Defaults(), QLocale::c());
+    if (valuesRead) {
+        TSettingsValues expected = SampleValues();
+        expected.Names = QString(7, QChar::ReplacementCharacter);
+        QCOMPARE(values, expected);
+    } else {
+        QCOMPARE(values, ReadSettings(TIniFile(), Defaults(), QLocale::c()));
+    }
+    values.Names = QStringLiteral("Петрова");
+    WriteSettings(load.Ini, values, QLocale::c());
+    QString error;
+    QVERIFY2(file.Save(load, &error), qPrintable(error));
+
+    // Written whole: the next start has nothing to keep and nothing to say.
+    const TSettingsLoad again = file.Load();
+    QCOMPARE(again.Ini.ReadResult(), cv::TIniRead::Whole);
+    QVERIFY(!again.CopyNeeded);
+    QCOMPARE(file.LoadMessage(again, true), QString());
+    QCOMPARE(ReadSettings(again.Ini, Defaults(), QLocale::c()), values);
+    QCOMPARE(ReadAll(file.CopyPath()), original);
+
+    // The next file that cannot be read whole replaces the copy.
+    QVERIFY(WriteAll(path, next));
+    QVERIFY(file.Load().CopyKept);
+    QCOMPARE(ReadAll(file.CopyPath()), next);
+}
+
+// Where no copy can be kept (here a folder stands where it would go), the file is not written
+// over at all, and both the message at start and the failed save say why.
+void TestSettingsFile::noCopyNoWriting() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Chronovital.ini"));
+    const QByteArray original = "[Chronovital]\nNames=\xC8\xE2\xE0\xED\nLeft=5\n";
+    QVERIFY(WriteAll(path, original));
+    const TSettingsFile file(path, path);
+    QVERIFY(QDir().mkdir(file.CopyPath()));
+
+    TSettingsLoad load = file.Load();
+    QVERIFY(load.CopyNeeded);
+    QVERIFY(!load.CopyKept);
+    QVERIFY(!load.CopyError.isEmpty());
+    const QString message = file.LoadMessage(load, true);
+    QVERIFY2(message.contains(QStringLiteral("will not be saved")) && message.contains(load.CopyError),
+             qPrintable(message));
+    QVERIFY(file.LoadMessage(load, false).contains(QStringLiteral("не будут записаны")));
+
+    load.Ini.WriteInteger(u"Chronovital", u"Left", 6);
+    QString error;
+    QVERIFY(!file.Save(load, &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QCOMPARE(ReadAll(path), original);
+}
+
+void TestSettingsFile::notAFileNotWritten_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("folder") << "folder";
+}
+
+// What stands at the path and is no file is read as nothing and written over never: not through
+// a link (the new file would take the device's place), not into a FIFO.
+void TestSettingsFile::notAFileNotWritten() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Chronovital.ini"));
+    const QString device = QStringLiteral("/dev/null");
+    if (kind == QLatin1String("fifo")) {
+        if (QProcess::execute(QStringLiteral("mkfifo"), {path}) != 0)
+            QSKIP("no FIFOs here");
+    } else if (kind == QLatin1String("device")) {
+        if (!QFileInfo::exists(device))
+            QSKIP("no /dev/null here");
+        QVERIFY(QFile::link(device, path));
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
+
+    const TSettingsFile file(path, path);
+    TSettingsLoad load = file.Load();
+    QCOMPARE(load.Ini.ReadResult(), cv::TIniRead::NotAFile);
+    QVERIFY(!load.CopyNeeded);
+    QCOMPARE(file.LoadMessage(load, true), QString());
+    WriteSettings(load.Ini, SampleValues(), QLocale::c());
+    QString error;
+    QVERIFY(!file.Save(load, &error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+
+    const QFileInfo after(path);
+    QCOMPARE(after.isSymLink(), kind == QLatin1String("device"));
+    QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
+    QVERIFY(!after.isFile());
+    // Still the device, not a file that took its place.
+    QVERIFY(!QFileInfo(device).isFile());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("Chronovital.ini")});
+}
+
+// A process that saves the settings over and over, two contents in turn, is killed at random
+// moments. Whenever it dies, the file is the old one or one of the two new ones, whole.
+void TestSettingsFile::killedWriterLeavesOldOrNew() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Chronovital.ini"));
+
+    // Large enough that a good part of each save is spent writing.
+    TIniFile start;
+    WriteSettings(start, SampleValues(), QLocale::c());
+    for (int i = 0; i < 4000; ++i)
+        start.WriteString(u"Notes", QStringLiteral("Line%1").arg(i), QStringLiteral("kept %1 ").arg(i).repeated(4));
+    const QByteArray original = start.ToData();
+    const auto written = [&](const char* names) {
+        TIniFile ini;
+        ini.LoadFromData(original);
+        TSettingsValues values = ReadSettings(ini, Defaults(), QLocale::c());
+        values.Names = QString::fromLatin1(names);
+        WriteSettings(ini, values, QLocale::c());
+        return ini.ToData();
+    };
+    const QList<QByteArray> whole{original, written("even"), written("odd")};
+    QVERIFY(whole[1] != whole[2] && whole[1].size() != original.size());
+
+    QRandomGenerator random(20240315);
+    int killedWhileWriting = 0;
+    for (int round = 0; round < 40; ++round) {
+        QVERIFY(WriteAll(path, original));
+        QProcess writer;
+        writer.start(QStringLiteral(LUMIVARA_SETTINGS_WRITER), {path});
+        QVERIFY2(writer.waitForStarted(), qPrintable(writer.errorString()));
+        QVERIFY2(writer.waitForReadyRead(), qPrintable(writer.readAllStandardError()));
+        QThread::usleep(random.bounded(20000));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+        const QByteArray content = ReadAll(path);
+        QVERIFY2(whole.contains(content), qPrintable(QStringLiteral("round %1: %2 bytes, not a whole file")
+                                                         .arg(round)
+                                                         .arg(content.size())));
+        // The writer marks the start of each save with "<" and its end with ">".
+        if (writer.readAllStandardOutput().endsWith('<'))
+            ++killedWhileWriting;
+        // A new file the killed writer had not yet renamed may be left; it is not the settings.
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            if (name != QLatin1String("Chronovital.ini"))
+                QVERIFY(QFile::remove(dir.filePath(name)));
+    }
+    // Otherwise the test has not shown what it is for.
+    QVERIFY2(killedWhileWriting > 0, "no kill came during a save");
 }
 
 void TestSettingsFile::failedSaveKeepsOldFile_data() {

@@ -137,6 +137,11 @@ private slots:
         QTest::newRow("option as value") << QStringList{"--at", "--json"} << "--json";
         QTest::newRow("language") << QStringList{"--lang", "de"} << "de";
         QTest::newRow("value on a flag") << QStringList{"--json=yes"} << "--json";
+        // Shown escaped, so that the error stays one line.
+        QTest::newRow("a line break in a value") << QStringList{"--at", "2024-01-01\n--json"}
+                                                 << "\"2024-01-01\\n--json\"";
+        QTest::newRow("control characters in a stray argument") << QStringList{QStringLiteral("a\tb\x01\r")}
+                                                                << "\"a\\tb\\x01\\r\"";
     }
     void badArguments() {
         QFETCH(QStringList, args);

@@ -41,6 +41,46 @@ QStringList TableRow(const QString& text, int i) {
     return lines.value(heading + 1 + i).trimmed().split(columnGap);
 }
 
+// An output that keeps each write apart and can fail at a chosen one, as a full disk or a reader
+// that has gone away would.
+class TRecordingOutput final : public cv::report::TReportOutput {
+public:
+    QList<QByteArray> Writes;
+    int WritesAfterFailure = 0;
+    int FailAt = -1;      // the index of the write that fails; -1: none does
+    bool FailFinish = false;
+    std::string Why;      // Failure(): empty for a closed pipe
+    bool Failed = false;
+
+    bool Write(std::string_view text) override {
+        if (Failed) {
+            ++WritesAfterFailure;
+            return false;
+        }
+        if (int(Writes.size()) == FailAt) {
+            Failed = true;
+            return false;
+        }
+        Writes << QByteArray(text.data(), qsizetype(text.size()));
+        return true;
+    }
+    bool Finish() override {
+        Failed = Failed || FailFinish;
+        return !Failed;
+    }
+    std::string Failure() const override { return Why; }
+};
+
+std::vector<std::string> Args(const QStringList& list) {
+    std::vector<std::string> args;
+    for (const QString& a : list)
+        args.push_back(a.toStdString());
+    return args;
+}
+
+const cv::report::ReportEnvironment FixedEnvironment{[] { return cv::EncodeDateTime(2024, 3, 15, 9, 30); },
+                                                     [] { return false; }};
+
 } // namespace
 
 class TestReportOutput : public QObject {
@@ -247,6 +287,76 @@ private slots:
         for (const char* heading : {"\n2024-02-28 23:59\n", "\n2024-02-29 23:59\n", "\n2024-03-01 23:59\n"})
             QVERIFY2(text.contains(QString::fromUtf8(heading)), heading);
         QCOMPARE(text.count(QStringLiteral("Lucky points:")), 3);
+    }
+
+    void eachDateIsWrittenAsItIsComputed_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("dateMark"); // what each date's text holds once
+        QTest::newRow("json") << QStringList{"--at", "2024-02-20T08:15", "--days", "25", "--json"}
+                              << QStringLiteral("\"at\": ");
+        QTest::newRow("text") << QStringList{"--at", "2024-02-20T08:15", "--days", "25", "--lang", "ru"}
+                              << QStringLiteral("Точки удачи:");
+    }
+    void eachDateIsWrittenAsItIsComputed() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, dateMark);
+        TRecordingOutput out;
+        TRecordingOutput err;
+        QCOMPARE(cv::report::RunReport(Args(args), FixedEnvironment, out, err), cv::report::ExitOk);
+        QVERIFY(err.Writes.isEmpty());
+        // The opening, one write per date, the close: no write holds more than one date, so the
+        // memory a run needs does not grow with --days.
+        QVERIFY(out.Writes.size() >= 25);
+        int dates = 0;
+        for (const QByteArray& piece : std::as_const(out.Writes)) {
+            const int marks = int(QString::fromUtf8(piece).count(dateMark));
+            QVERIFY2(marks <= 1, piece.left(200).constData());
+            dates += marks;
+        }
+        QCOMPARE(dates, 25);
+        // Together they are the report the collected run gives.
+        QCOMPARE(out.Writes.join(), QByteArray::fromStdString(cv::report::RunReport(Args(args), FixedEnvironment).Out));
+    }
+
+    void aFailedWriteEndsTheRun_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("failAt");
+        QTest::addColumn<bool>("failFinish");
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<int>("writtenBefore");
+        const QStringList days{"--at", "2024-02-20", "--days", "20"};
+        QTest::newRow("a full disk at the opening") << days << 0 << false << "No space left on device" << 0;
+        QTest::newRow("a full disk at the third date") << days << 3 << false << "No space left on device" << 3;
+        QTest::newRow("a full disk when the rest is flushed") << days << -1 << true << "Input/output error" << 22;
+        QTest::newRow("a closed pipe at the third date") << days << 3 << false << "" << 3;
+        QTest::newRow("a closed pipe under --json") << (days + QStringList{"--json"}) << 5 << false << "" << 5;
+        QTest::newRow("the help to a full disk") << QStringList{"--help"} << 0 << false << "No space left on device"
+                                                 << 0;
+        QTest::newRow("the version to a closed pipe") << QStringList{"--version"} << -1 << true << "" << 1;
+    }
+    void aFailedWriteEndsTheRun() {
+        QFETCH(QStringList, args);
+        QFETCH(int, failAt);
+        QFETCH(bool, failFinish);
+        QFETCH(QString, why);
+        QFETCH(int, writtenBefore);
+        TRecordingOutput out;
+        out.FailAt = failAt;
+        out.FailFinish = failFinish;
+        out.Why = why.toStdString();
+        TRecordingOutput err;
+
+        QCOMPARE(cv::report::RunReport(Args(args), FixedEnvironment, out, err), cv::report::ExitWriteFailed);
+
+        // Nothing more is tried once a write has failed.
+        QCOMPARE(out.Writes.size(), writtenBefore);
+        QCOMPARE(out.WritesAfterFailure, 0);
+        if (why.isEmpty()) {
+            QCOMPARE(err.Writes, QList<QByteArray>());
+        } else {
+            QCOMPARE(err.Writes.join(),
+                     QByteArray("chronovital-report: cannot write the output: " + why.toUtf8() + "\n"));
+        }
     }
 
     void defaultLanguageAndMoment() {

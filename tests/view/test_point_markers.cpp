@@ -108,7 +108,8 @@ void TestPointMarkers::oneMarkerPerPoint() {
         const QString text = f->Db.GetPointText(p.Meridian, p.Dominate, 2);
         QVERIFY(!text.isEmpty());
         QCOMPARE(QString::fromStdString(mark.Text), text);
-        QCOMPARE(m.toolTip(), m.STime + QStringLiteral("\r\n") + text);
+        // Shown on two lines: Qt breaks lines at LF alone.
+        QCOMPARE(m.toolTip(), m.STime + QStringLiteral("\n") + text);
     }
     // The twelve row icons come first and stay.
     const QObjectList children = f->Find<QWidget>(QStringLiteral("PanelPeriod"))->children();
@@ -161,7 +162,7 @@ void TestPointMarkers::firstMarkers() {
     const QString text = f->Db.GetPointText(meridian, 0, 2);
     QVERIFY(!text.isEmpty());
     QCOMPARE(QString::fromStdString(f->State().Shown().Points[static_cast<std::size_t>(index)].Text), text);
-    QCOMPARE(m.toolTip(), time + QStringLiteral("\r\n") + text);
+    QCOMPARE(m.toolTip(), time + QStringLiteral("\n") + text);
     QCOMPARE(f->Settings.English(), english);
     QVERIFY(text != f->Db.GetPointText(meridian, 0, percent) || percent == 2);
 }

@@ -34,20 +34,47 @@ std::optional<int> ParseDays(std::string_view text) {
     return value;
 }
 
+// An argument as the error line shows it: in quotes, with control characters written as escapes,
+// so that an argument holding a line break still gives one line.
 std::string Quoted(std::string_view text) {
     std::string quoted;
     quoted.reserve(text.size() + 2);
     quoted.push_back('"');
-    quoted.append(text);
+    for (const char c : text) {
+        switch (c) {
+        case '\n':
+            quoted += "\\n";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        case '"':
+        case '\\':
+            quoted.push_back('\\');
+            quoted.push_back(c);
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                constexpr std::string_view Hex = "0123456789abcdef";
+                const auto byte = static_cast<unsigned char>(c);
+                quoted += "\\x";
+                quoted.push_back(Hex[byte >> 4]);
+                quoted.push_back(Hex[byte & 0xf]);
+            } else {
+                quoted.push_back(c);
+            }
+        }
+    }
     quoted.push_back('"');
     return quoted;
 }
 
-std::string ErrorLine(std::string_view message) {
-    return std::string(Program) + ": " + std::string(message);
-}
-
 } // namespace
+
+std::string ErrorLine(std::string_view message) { return std::string(Program) + ": " + std::string(message); }
 
 std::optional<DateTimeParts> ParseDateTimeArgument(std::string_view text) {
     // YYYY-MM-DD, optionally followed by THH:MM and then optionally :SS.
@@ -189,7 +216,7 @@ std::string UsageText() {
            "  --help                           show this text\n"
            "  --version                        show the version\n"
            "\n"
-           "Exit codes: 0 success, 2 bad arguments.\n";
+           "Exit codes: 0 success, 1 the output could not be written, 2 bad arguments.\n";
 }
 
 } // namespace cv::report

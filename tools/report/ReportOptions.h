@@ -39,4 +39,7 @@ std::optional<std::string> CheckDateRange(const DateTimeParts& first, int days);
 
 std::string UsageText();
 
+// A line for standard error (without its line break): the program's name, then the message.
+std::string ErrorLine(std::string_view message);
+
 } // namespace cv::report

@@ -13,40 +13,81 @@ TDateTime Encode(const DateTimeParts& p) {
     return EncodeDateTime(p.year, p.month, p.day, p.hour, p.minute, p.second, p.millisecond);
 }
 
+class TStringOutput final : public TReportOutput {
+public:
+    explicit TStringOutput(std::string& text) : Text(text) {}
+    bool Write(std::string_view text) override {
+        Text += text;
+        return true;
+    }
+    bool Finish() override { return true; }
+    std::string Failure() const override { return {}; }
+
+private:
+    std::string& Text;
+};
+
+// Writes the report date by date; false at the first write that fails.
+bool WriteReport(const ReportOptions& options, TDateTime at, bool russian, TReportOutput& out) {
+    const TDateTime birth = Encode(options.Birth);
+    const float birthAngle = DayAngle(birth);
+    TReportFormat format(options.Json, russian);
+    if (!out.Write(format.Opening(birth)))
+        return false;
+    // Each date is stepped from the first one, so no rounding of the day number accumulates.
+    for (int k = 0; k < options.Days; ++k) {
+        if (!out.Write(format.Day(ComputeDay(IncDay(at, k), birthAngle))))
+            return false;
+    }
+    return out.Write(format.Closing());
+}
+
+int Refuse(const std::string& error, TReportOutput& err) {
+    err.Write(error + "\n");
+    err.Finish();
+    return ExitBadArguments;
+}
+
 } // namespace
+
+int RunReport(const std::vector<std::string>& args, const ReportEnvironment& environment, TReportOutput& out,
+              TReportOutput& err) {
+    const ParseOutcome parsed = ParseReportArguments(args);
+    if (!parsed.Ok())
+        return Refuse(parsed.Error, err);
+    const ReportOptions& options = parsed.Options;
+
+    bool written = false;
+    if (options.Help) {
+        written = out.Write(UsageText());
+    } else if (options.Version) {
+        written = out.Write("chronovital-report " LUMIVARA_VERSION "\n");
+    } else {
+        const TDateTime at = options.At ? Encode(*options.At) : environment.Now();
+        if (!options.At) {
+            // A date given on the command line was checked while parsing; the present one is checked here.
+            if (auto rangeError = CheckDateRange(DecodeDateTime(at), options.Days))
+                return Refuse(*rangeError, err);
+        }
+        const bool russian = options.Russian ? *options.Russian : environment.SystemIsRussian();
+        written = WriteReport(options, at, russian, out);
+    }
+    if (written && out.Finish())
+        return ExitOk;
+
+    const std::string failure = out.Failure();
+    if (!failure.empty()) {
+        err.Write(ErrorLine("cannot write the output: " + failure) + "\n");
+        err.Finish();
+    }
+    return ExitWriteFailed;
+}
 
 RunResult RunReport(const std::vector<std::string>& args, const ReportEnvironment& environment) {
     RunResult result;
-    const ParseOutcome parsed = ParseReportArguments(args);
-    if (!parsed.Ok()) {
-        result.ExitCode = ExitBadArguments;
-        result.Err = parsed.Error + "\n";
-        return result;
-    }
-    const ReportOptions& options = parsed.Options;
-    if (options.Help) {
-        result.Out = UsageText();
-        return result;
-    }
-    if (options.Version) {
-        result.Out = "chronovital-report " LUMIVARA_VERSION "\n";
-        return result;
-    }
-
-    const TDateTime at = options.At ? Encode(*options.At) : environment.Now();
-    if (!options.At) {
-        // A date given on the command line was checked while parsing; the present one is checked here.
-        if (auto rangeError = CheckDateRange(DecodeDateTime(at), options.Days)) {
-            result.ExitCode = ExitBadArguments;
-            result.Err = *rangeError + "\n";
-            return result;
-        }
-    }
-    const TDateTime birth = Encode(options.Birth);
-    const bool russian = options.Russian ? *options.Russian : environment.SystemIsRussian();
-
-    const std::vector<DayReport> days = ComputeDays(at, options.Days, birth);
-    result.Out = options.Json ? FormatJson(birth, days, russian) : FormatText(birth, days, russian);
+    TStringOutput out(result.Out);
+    TStringOutput err(result.Err);
+    result.ExitCode = RunReport(args, environment, out, err);
     return result;
 }
 

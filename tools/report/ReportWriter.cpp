@@ -127,16 +127,6 @@ DayReport ComputeDay(TDateTime at, float birthAngle) {
     return day;
 }
 
-std::vector<DayReport> ComputeDays(TDateTime first, int days, TDateTime birth) {
-    const float birthAngle = DayAngle(birth);
-    std::vector<DayReport> reports;
-    reports.reserve(static_cast<std::size_t>(std::max(days, 0)));
-    // Each date is stepped from the first one, so no rounding of the day number accumulates.
-    for (int k = 0; k < days; ++k)
-        reports.push_back(ComputeDay(IncDay(first, k), birthAngle));
-    return reports;
-}
-
 std::string IsoDateTime(TDateTime t) {
     const DateTimeParts p = DecodeDateTime(t);
     std::string text;
@@ -174,162 +164,175 @@ std::string_view ZoneKey(Zone zone) {
     return "bad";
 }
 
-std::string FormatJson(TDateTime birth, std::span<const DayReport> days, bool russian) {
+std::string TReportFormat::Opening(TDateTime birth) const {
     std::string out;
-    out.reserve(512 + days.size() * 6000);
-    out += "{\"birth\": ";
-    AppendJsonString(out, IsoDateTime(birth));
-    out += ", \"days\": [";
-    bool firstDay = true;
-    for (const DayReport& day : days) {
-        out += firstDay ? "\n" : ",\n";
-        firstDay = false;
-        out += " {\"at\": ";
-        AppendJsonString(out, IsoDateTime(day.At));
-        out += ", \"minute\": ";
-        AppendInt(out, day.Minute);
-        out += ", \"meridians\": [";
-        for (int i = 0; i < MeridianCount; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            out += i == 0 ? "\n  {\"index\": " : ",\n  {\"index\": ";
-            AppendInt(out, i);
-            out += ", \"code\": ";
-            AppendJsonString(out, SaverMeridians[k].Code);
-            out += ", \"name\": ";
-            AppendJsonString(out, MeridianName(i, russian));
-            out += ", \"amplitude\": ";
-            out += FloatText(day.Amplitudes[k]);
-            out += ", \"percent\": ";
-            AppendInt(out, day.Percents[k]);
-            out += ", \"zone\": ";
-            AppendJsonString(out, ZoneKey(ZoneOf(day.Percents[k])));
-            out += ", \"periods\": [";
-            bool firstPair = true;
-            for (const TPeriodPair& pair : day.Periods[k].Pairs) {
-                out += firstPair ? "[" : ", [";
-                firstPair = false;
-                AppendInt(out, pair.From);
-                out += ", ";
-                AppendInt(out, pair.To);
-                out += "]";
-            }
-            out += "]}";
-        }
-        out += "\n ], \"luckyPoints\": [";
-        bool firstPoint = true;
-        for (const TLuckyPoint& point : day.LuckyPoints) {
-            out += firstPoint ? "\n  {\"dominant\": " : ",\n  {\"dominant\": ";
-            firstPoint = false;
-            AppendInt(out, point.Dominate);
-            out += ", \"other\": ";
-            AppendInt(out, point.Meridian);
-            out += ", \"minute\": ";
-            AppendInt(out, point.Minute);
-            out += ", \"time\": ";
-            AppendJsonString(out, MinuteText(point.Minute));
-            out += ", \"percent\": ";
-            AppendInt(out, point.Percent);
-            out += "}";
-        }
-        out += day.LuckyPoints.empty() ? "]}" : "\n ]}";
+    if (Json) {
+        out += "{\"birth\": ";
+        AppendJsonString(out, IsoDateTime(birth));
+        out += ", \"days\": [";
+    } else {
+        out += (Russian ? RussianLabels : EnglishLabels).Birth;
+        out += ": ";
+        out += ShortDateTime(birth);
+        out += '\n';
     }
-    out += days.empty() ? "]}\n" : "\n]}\n";
     return out;
 }
 
-std::string FormatText(TDateTime birth, std::span<const DayReport> days, bool russian) {
-    const TextLabels& labels = russian ? RussianLabels : EnglishLabels;
+std::string TReportFormat::Day(const DayReport& day) {
+    std::string out = Json ? JsonDay(day) : TextDay(day);
+    AnyDay = true;
+    return out;
+}
+
+std::string TReportFormat::Closing() const {
+    if (!Json)
+        return {};
+    return AnyDay ? "\n]}\n" : "]}\n";
+}
+
+std::string TReportFormat::JsonDay(const DayReport& day) const {
+    std::string out;
+    out.reserve(6000);
+    out += AnyDay ? ",\n" : "\n";
+    out += " {\"at\": ";
+    AppendJsonString(out, IsoDateTime(day.At));
+    out += ", \"minute\": ";
+    AppendInt(out, day.Minute);
+    out += ", \"meridians\": [";
+    for (int i = 0; i < MeridianCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        out += i == 0 ? "\n  {\"index\": " : ",\n  {\"index\": ";
+        AppendInt(out, i);
+        out += ", \"code\": ";
+        AppendJsonString(out, SaverMeridians[k].Code);
+        out += ", \"name\": ";
+        AppendJsonString(out, MeridianName(i, Russian));
+        out += ", \"amplitude\": ";
+        out += FloatText(day.Amplitudes[k]);
+        out += ", \"percent\": ";
+        AppendInt(out, day.Percents[k]);
+        out += ", \"zone\": ";
+        AppendJsonString(out, ZoneKey(ZoneOf(day.Percents[k])));
+        out += ", \"periods\": [";
+        bool firstPair = true;
+        for (const TPeriodPair& pair : day.Periods[k].Pairs) {
+            out += firstPair ? "[" : ", [";
+            firstPair = false;
+            AppendInt(out, pair.From);
+            out += ", ";
+            AppendInt(out, pair.To);
+            out += "]";
+        }
+        out += "]}";
+    }
+    out += "\n ], \"luckyPoints\": [";
+    bool firstPoint = true;
+    for (const TLuckyPoint& point : day.LuckyPoints) {
+        out += firstPoint ? "\n  {\"dominant\": " : ",\n  {\"dominant\": ";
+        firstPoint = false;
+        AppendInt(out, point.Dominate);
+        out += ", \"other\": ";
+        AppendInt(out, point.Meridian);
+        out += ", \"minute\": ";
+        AppendInt(out, point.Minute);
+        out += ", \"time\": ";
+        AppendJsonString(out, MinuteText(point.Minute));
+        out += ", \"percent\": ";
+        AppendInt(out, point.Percent);
+        out += "}";
+    }
+    out += day.LuckyPoints.empty() ? "]}" : "\n ]}";
+    return out;
+}
+
+std::string TReportFormat::TextDay(const DayReport& day) const {
+    const TextLabels& labels = Russian ? RussianLabels : EnglishLabels;
     std::size_t nameWidth = DisplayWidth(labels.Meridian);
     for (int i = 0; i < MeridianCount; ++i)
-        nameWidth = std::max(nameWidth, DisplayWidth(MeridianName(i, russian)));
+        nameWidth = std::max(nameWidth, DisplayWidth(MeridianName(i, Russian)));
     constexpr std::size_t indexWidth = 2, codeWidth = 4, amplitudeWidth = 9, percentWidth = 3;
     const std::size_t zoneWidth = std::max({DisplayWidth(labels.Zone), DisplayWidth(labels.Good),
                                             DisplayWidth(labels.SoSo), DisplayWidth(labels.Bad)});
 
     std::string out;
-    out.reserve(256 + days.size() * 3000);
-    out += labels.Birth;
-    out += ": ";
-    out += ShortDateTime(birth);
+    out.reserve(3000);
     out += '\n';
-    for (const DayReport& day : days) {
-        out += '\n';
-        out += ShortDateTime(day.At);
-        out += '\n';
+    out += ShortDateTime(day.At);
+    out += '\n';
 
-        AppendPaddedLeft(out, labels.Index, indexWidth);
-        out += "  ";
-        AppendPadded(out, labels.Code, codeWidth);
-        out += "  ";
-        AppendPadded(out, labels.Meridian, nameWidth);
-        out += "  ";
-        AppendPadded(out, labels.Amplitude, amplitudeWidth);
-        out += "  ";
-        AppendPaddedLeft(out, labels.Percent, percentWidth);
-        out += "  ";
-        AppendPadded(out, labels.Zone, zoneWidth);
-        out += "  ";
-        out += labels.GoodPeriods;
-        out += '\n';
+    AppendPaddedLeft(out, labels.Index, indexWidth);
+    out += "  ";
+    AppendPadded(out, labels.Code, codeWidth);
+    out += "  ";
+    AppendPadded(out, labels.Meridian, nameWidth);
+    out += "  ";
+    AppendPadded(out, labels.Amplitude, amplitudeWidth);
+    out += "  ";
+    AppendPaddedLeft(out, labels.Percent, percentWidth);
+    out += "  ";
+    AppendPadded(out, labels.Zone, zoneWidth);
+    out += "  ";
+    out += labels.GoodPeriods;
+    out += '\n';
 
-        for (int i = 0; i < MeridianCount; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            std::string index;
-            AppendInt(index, i);
-            std::string percent;
-            AppendInt(percent, day.Percents[k]);
-            AppendPaddedLeft(out, index, indexWidth);
-            out += "  ";
-            AppendPadded(out, SaverMeridians[k].Code, codeWidth);
-            out += "  ";
-            AppendPadded(out, MeridianName(i, russian), nameWidth);
-            out += "  ";
-            AppendPadded(out, AmplitudeText(day.Amplitudes[k]), amplitudeWidth);
-            out += "  ";
-            AppendPaddedLeft(out, percent, percentWidth);
-            out += "  ";
-            AppendPadded(out, ZoneLabel(ZoneOf(day.Percents[k]), labels), zoneWidth);
-            out += "  ";
-            const std::vector<TPeriod> good = ViewPeriods(day.Periods[k], ViewGood);
-            if (good.empty())
-                out += labels.None;
-            for (std::size_t g = 0; g < good.size(); ++g) {
-                if (g > 0)
-                    out += ", ";
-                out += MinuteText(good[g].Start);
-                out += "\u2013";
-                out += MinuteText(good[g].End);
-            }
-            // The last column is ragged: drop the padding of an empty tail.
-            while (out.back() == ' ')
-                out.pop_back();
-            out += '\n';
-        }
-
-        out += labels.LuckyPoints;
-        out += ":";
-        if (day.LuckyPoints.empty()) {
-            out += ' ';
+    for (int i = 0; i < MeridianCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        std::string index;
+        AppendInt(index, i);
+        std::string percent;
+        AppendInt(percent, day.Percents[k]);
+        AppendPaddedLeft(out, index, indexWidth);
+        out += "  ";
+        AppendPadded(out, SaverMeridians[k].Code, codeWidth);
+        out += "  ";
+        AppendPadded(out, MeridianName(i, Russian), nameWidth);
+        out += "  ";
+        AppendPadded(out, AmplitudeText(day.Amplitudes[k]), amplitudeWidth);
+        out += "  ";
+        AppendPaddedLeft(out, percent, percentWidth);
+        out += "  ";
+        AppendPadded(out, ZoneLabel(ZoneOf(day.Percents[k]), labels), zoneWidth);
+        out += "  ";
+        const std::vector<TPeriod> good = ViewPeriods(day.Periods[k], ViewGood);
+        if (good.empty())
             out += labels.None;
+        for (std::size_t g = 0; g < good.size(); ++g) {
+            if (g > 0)
+                out += ", ";
+            out += MinuteText(good[g].Start);
+            out += "\u2013";
+            out += MinuteText(good[g].End);
         }
+        // The last column is ragged: drop the padding of an empty tail.
+        while (out.back() == ' ')
+            out.pop_back();
         out += '\n';
-        for (const TLuckyPoint& point : day.LuckyPoints) {
-            const auto d = static_cast<std::size_t>(point.Dominate);
-            const auto o = static_cast<std::size_t>(point.Meridian);
-            out += "  ";
-            out += MinuteText(point.Minute);
-            out += "  ";
-            out += SaverMeridians[d].Code;
-            out += ' ';
-            out += MeridianName(point.Dominate, russian);
-            out += " / ";
-            out += SaverMeridians[o].Code;
-            out += ' ';
-            out += MeridianName(point.Meridian, russian);
-            out += "  ";
-            AppendInt(out, point.Percent);
-            out += "%\n";
-        }
+    }
+
+    out += labels.LuckyPoints;
+    out += ":";
+    if (day.LuckyPoints.empty()) {
+        out += ' ';
+        out += labels.None;
+    }
+    out += '\n';
+    for (const TLuckyPoint& point : day.LuckyPoints) {
+        const auto d = static_cast<std::size_t>(point.Dominate);
+        const auto o = static_cast<std::size_t>(point.Meridian);
+        out += "  ";
+        out += MinuteText(point.Minute);
+        out += "  ";
+        out += SaverMeridians[d].Code;
+        out += ' ';
+        out += MeridianName(point.Dominate, Russian);
+        out += " / ";
+        out += SaverMeridians[o].Code;
+        out += ' ';
+        out += MeridianName(point.Meridian, Russian);
+        out += "  ";
+        AppendInt(out, point.Percent);
+        out += "%\n";
     }
     return out;
 }

@@ -5,8 +5,8 @@
 #include "model/ActivityModel.h"
 
 #include <array>
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cv::report {
@@ -23,9 +23,6 @@ struct DayReport {
 // Runs the model once for the moment `at`.
 DayReport ComputeDay(TDateTime at, float birthAngle);
 
-// `days` consecutive dates from `first` on, each at the time of day of `first`.
-std::vector<DayReport> ComputeDays(TDateTime first, int days, TDateTime birth);
-
 // "YYYY-MM-DDTHH:MM:SS"
 std::string IsoDateTime(TDateTime t);
 // The shortest text that reads back as the same 32-bit float.
@@ -33,7 +30,23 @@ std::string FloatText(float value);
 // The zone as JSON names it: "good", "50/50" or "bad".
 std::string_view ZoneKey(Zone zone);
 
-std::string FormatJson(TDateTime birth, std::span<const DayReport> days, bool russian);
-std::string FormatText(TDateTime birth, std::span<const DayReport> days, bool russian);
+// The printed report in pieces: its opening, then one date at a time, then its close, so that a
+// report of many dates is written as it is computed and never held whole.
+class TReportFormat {
+public:
+    TReportFormat(bool json, bool russian) : Json(json), Russian(russian) {}
+
+    std::string Opening(TDateTime birth) const;
+    std::string Day(const DayReport& day);
+    std::string Closing() const;
+
+private:
+    std::string JsonDay(const DayReport& day) const;
+    std::string TextDay(const DayReport& day) const;
+
+    bool Json;
+    bool Russian;
+    bool AnyDay = false; // JSON separates the dates with commas
+};
 
 } // namespace cv::report

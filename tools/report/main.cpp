@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/SystemLocale.h"
+#include "tools/report/FileOutput.h"
 #include "tools/report/ReportRunner.h"
 
 #include <cstdio>
@@ -11,8 +12,7 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const cv::report::ReportEnvironment environment{cv::platform::LocalNow, cv::platform::IsRussianLocale};
-    const cv::report::RunResult result = cv::report::RunReport(args, environment);
-    std::fwrite(result.Out.data(), 1, result.Out.size(), stdout);
-    std::fwrite(result.Err.data(), 1, result.Err.size(), stderr);
-    return result.ExitCode;
+    cv::report::TFileOutput out(stdout);
+    cv::report::TFileOutput err(stderr);
+    return cv::report::RunReport(args, environment, out, err);
 }

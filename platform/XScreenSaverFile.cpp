@@ -1,0 +1,346 @@
+#include "platform/XScreenSaverFile.h"
+
+#include <algorithm>
+
+namespace cv::platform {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A line that goes on in the next one: it ends with a backslash (before a carriage return of a
+// file written on Windows).
+bool Continues(std::string_view line) {
+    while (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return !line.empty() && line.back() == '\\';
+}
+
+std::vector<std::string> Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines, bool finalNewline) {
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        text += lines[k];
+        if (k + 1 < lines.size() || finalNewline)
+            text += '\n';
+    }
+    return text;
+}
+
+// One "name: value" setting over the lines First to Last.
+struct TResource {
+    std::string Name;
+    std::size_t First = 0;
+    std::size_t Last = 0;
+    std::string Value; // the lines joined, with the escapes taken off
+};
+
+// "*programs", "XScreenSaver.programs" and "XScreenSaver*programs" all name "programs".
+std::string ResourceName(std::string_view key) {
+    key = Trimmed(key);
+    while (!key.empty() && key.front() == '*')
+        key.remove_prefix(1);
+    for (const std::string_view prefix :
+         {std::string_view("XScreenSaver."), std::string_view("XScreenSaver*")})
+        if (key.starts_with(prefix))
+            key.remove_prefix(prefix.size());
+    return std::string(key);
+}
+
+std::string Unescaped(std::string_view value) {
+    std::string out;
+    for (std::size_t k = 0; k < value.size(); ++k) {
+        if (value[k] != '\\' || k + 1 == value.size()) {
+            out += value[k];
+            continue;
+        }
+        const char next = value[++k];
+        out += next == 'n' ? '\n' : next;
+    }
+    return out;
+}
+
+std::vector<TResource> Resources(const std::vector<std::string>& lines) {
+    std::vector<TResource> resources;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::size_t first = k;
+        std::string logical;
+        for (;; ++k) {
+            std::string_view line = lines[k];
+            if (Continues(line) && k + 1 < lines.size()) {
+                while (line.back() == '\r')
+                    line.remove_suffix(1);
+                logical += line.substr(0, line.size() - 1);
+                continue;
+            }
+            logical += line;
+            break;
+        }
+        const std::string_view content = Trimmed(logical);
+        if (content.empty() || content.front() == '#' || content.front() == '!')
+            continue;
+        const std::size_t colon = content.find(':');
+        if (colon == std::string_view::npos)
+            continue;
+        resources.push_back(
+            {ResourceName(content.substr(0, colon)), first, k, Unescaped(content.substr(colon + 1))});
+    }
+    return resources;
+}
+
+const TResource* Find(const std::vector<TResource>& resources, std::string_view name) {
+    const auto found = std::find_if(resources.rbegin(), resources.rend(),
+                                    [&](const TResource& r) { return r.Name == name; });
+    return found == resources.rend() ? nullptr : &*found;
+}
+
+TXScreenSaverEntry ParseEntry(std::string_view s) {
+    TXScreenSaverEntry entry;
+    if (s.starts_with('-')) {
+        entry.Enabled = false;
+        s = Trimmed(s.substr(1));
+    }
+    const std::size_t word = std::min(s.find_first_of(" \t"), s.size());
+    if (word > 0 && s[word - 1] == ':' && s.front() != '"') {
+        entry.Visual = std::string(s.substr(0, word - 1));
+        s = Trimmed(s.substr(word));
+    }
+    if (s.starts_with('"')) {
+        const std::size_t close = s.find('"', 1);
+        if (close != std::string_view::npos) {
+            entry.Name = std::string(s.substr(1, close - 1));
+            s = Trimmed(s.substr(close + 1));
+        }
+    }
+    entry.Command = std::string(s);
+    return entry;
+}
+
+std::vector<TXScreenSaverEntry> Entries(std::string_view value) {
+    std::vector<TXScreenSaverEntry> entries;
+    while (!value.empty()) {
+        const std::size_t end = value.find('\n');
+        if (const std::string_view entry = Trimmed(value.substr(0, end)); !entry.empty())
+            entries.push_back(ParseEntry(entry));
+        if (end == std::string_view::npos)
+            break;
+        value.remove_prefix(end + 1);
+    }
+    return entries;
+}
+
+bool IsPlainShellWord(std::string_view word) {
+    return !word.empty() && word.front() != '-' && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '.' || c == '/' || c == '+' || c == '-' || c == ',' || c == '@' || c == '%';
+    });
+}
+
+// A settings value reads a backslash as the escape of the next character: one that is meant
+// itself is doubled.
+std::string ResourceText(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string EntryLine(const std::string& entry) {
+    return "\t\t\t\t" + entry + "\t\t\t    \\n\\";
+}
+
+// Sets "name: value" in place, keeping the name and the blanks after the colon as they were;
+// adds the line before the programs list when the text has none.
+void SetResource(std::vector<std::string>& lines, std::string_view name, const std::string& value,
+                 std::size_t& programsLine) {
+    const std::vector<TResource> resources = Resources(lines);
+    if (const TResource* r = Find(resources, name)) {
+        const std::string& first = lines[r->First];
+        const std::size_t colon = first.find(':');
+        std::size_t start = colon + 1;
+        while (start < first.size() && (first[start] == ' ' || first[start] == '\t'))
+            ++start;
+        const std::string head = first.substr(0, start) + (start == colon + 1 ? "\t" : "");
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(r->First) + 1,
+                    lines.begin() + static_cast<std::ptrdiff_t>(r->Last) + 1);
+        lines[r->First] = head + value;
+        if (programsLine > r->First)
+            programsLine -= r->Last - r->First;
+        return;
+    }
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(programsLine),
+                 std::string(name) + ":\t\t" + value);
+    ++programsLine;
+}
+
+// A fresh settings text whose programs list is the system's: the lines of that list as the
+// app-defaults file has them, under the user file's name for the setting.
+std::vector<std::string> FromSystemDefaults(std::string_view systemDefaults) {
+    std::vector<std::string> lines{"# The system's list of screen savers, with one added.", ""};
+    const std::vector<std::string> system = Lines(systemDefaults);
+    // Kept in a variable: Find points into it.
+    const std::vector<TResource> resources = Resources(system);
+    if (const TResource* programs = Find(resources, "programs")) {
+        std::string first = system[programs->First];
+        first = "programs:" + first.substr(first.find(':') + 1);
+        lines.push_back(first);
+        for (std::size_t k = programs->First + 1; k <= programs->Last; ++k)
+            lines.push_back(system[k]);
+        // The app-defaults list may end its last line with a backslash before a blank line; the
+        // blank line ends the setting here too.
+        if (Continues(lines.back()))
+            lines.emplace_back();
+    } else {
+        lines.emplace_back("programs:");
+    }
+    lines.emplace_back();
+    return lines;
+}
+
+} // namespace
+
+std::vector<TXScreenSaverEntry> XScreenSaverPrograms(std::string_view settings) {
+    const std::vector<TResource> resources = Resources(Lines(settings));
+    const TResource* programs = Find(resources, "programs");
+    return programs != nullptr ? Entries(programs->Value) : std::vector<TXScreenSaverEntry>();
+}
+
+std::string CommandProgram(std::string_view command) {
+    command = Trimmed(command);
+    std::string word;
+    char quote = 0;
+    for (std::size_t k = 0; k < command.size(); ++k) {
+        const char c = command[k];
+        if (quote != 0) {
+            if (c == quote)
+                quote = 0;
+            else if (quote == '"' && c == '\\' && k + 1 < command.size())
+                word += command[++k];
+            else
+                word += c;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '\\' && k + 1 < command.size()) {
+            word += command[++k];
+        } else if (c == ' ' || c == '\t') {
+            break;
+        } else {
+            word += c;
+        }
+    }
+    return word;
+}
+
+std::string ShellCommand(std::string_view program, std::string_view arguments) {
+    // Quoted without backslashes, which the settings file would read as escapes of its own.
+    const auto has = [program](std::string_view characters) {
+        return program.find_first_of(characters) != std::string_view::npos;
+    };
+    std::string command;
+    if (IsPlainShellWord(program)) {
+        command.append(program);
+    } else if (!has("'")) {
+        command.append("'").append(program).append("'");
+    } else if (!has("\"$`\\")) {
+        command.append("\"").append(program).append("\"");
+    } else {
+        command.push_back('\'');
+        for (const char c : program) {
+            if (c == '\'')
+                command.append("'\\''");
+            else
+                command.push_back(c);
+        }
+        command.push_back('\'');
+    }
+    if (!arguments.empty())
+        command.append(" ").append(arguments);
+    return command;
+}
+
+TXScreenSaverEdit AddXScreenSaverProgram(const std::optional<std::string>& user,
+                                         std::string_view systemDefaults, std::string_view program,
+                                         std::string_view arguments, std::string_view prettyName) {
+    TXScreenSaverEdit edit;
+    if (user) {
+        for (const TXScreenSaverEntry& entry : XScreenSaverPrograms(*user))
+            if (CommandProgram(entry.Command) == program) {
+                edit.AlreadyPresent = true;
+                edit.Text = *user;
+                return edit;
+            }
+    }
+
+    const bool userHasList = user && Find(Resources(Lines(*user)), "programs") != nullptr;
+    const bool finalNewline = !userHasList || user->empty() || user->back() == '\n';
+    std::vector<std::string> lines = userHasList ? Lines(*user) : FromSystemDefaults(systemDefaults);
+    if (user && !userHasList) {
+        // The user's own settings come first and stay as they were; the list follows them.
+        std::vector<std::string> own = Lines(*user);
+        own.emplace_back();
+        lines.insert(lines.begin(), own.begin(), own.end());
+    }
+
+    const TResource programs = *Find(Resources(lines), "programs");
+    edit.Selected = static_cast<int>(Entries(programs.Value).size());
+    std::string entry;
+    if (!prettyName.empty())
+        entry.append("\"").append(prettyName).append("\" ");
+    entry.append(ResourceText(ShellCommand(program, arguments)));
+
+    std::string& last = lines[programs.Last];
+    if (programs.Last > programs.First && Trimmed(last).empty()) {
+        // The list ends on a blank line that the line before it continues into: the new entry
+        // goes before that blank line and continues into it in the same way.
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(programs.Last), EntryLine(entry));
+    } else {
+        // The list ends on a line of its own: it gets the separator when it has none, and the
+        // backslash that joins the new entry to it.
+        std::string_view kept = last;
+        while (!kept.empty() && (kept.back() == '\r'))
+            kept.remove_suffix(1);
+        const std::string carriageReturn(last.size() - kept.size(), '\r');
+        // Whether the list's last entry is ended already: by the value as read, not by the look of
+        // the line, whose colon may be an entry's visual ("- GL:") as well as the setting's own.
+        const std::string_view value = programs.Value;
+        const std::size_t lastBreak = value.rfind('\n');
+        const bool hasSeparator =
+            Trimmed(lastBreak == std::string_view::npos ? value : value.substr(lastBreak + 1)).empty();
+        last = std::string(kept) + (hasSeparator ? "" : " \\n") + " \\" + carriageReturn;
+        std::string newLine = EntryLine(entry);
+        newLine.pop_back(); // the last entry continues into nothing
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(programs.Last) + 1, newLine);
+    }
+
+    std::size_t programsLine = programs.First;
+    SetResource(lines, "mode", "one", programsLine);
+    SetResource(lines, "selected", std::to_string(edit.Selected), programsLine);
+    edit.Text = Joined(lines, finalNewline);
+    return edit;
+}
+
+} // namespace cv::platform

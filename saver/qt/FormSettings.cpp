@@ -1,0 +1,225 @@
+#include "saver/qt/FormSettings.h"
+
+#include "platform/qt/Fonts.h"
+#include "saver/qt/ProductSite.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTime>
+#include <QTimeEdit>
+
+namespace cv::saver {
+
+namespace {
+
+constexpr int Border = 10;
+constexpr int ClientWidth = 300;
+constexpr int ClientHeight = 385;
+constexpr int UserLength = 50;
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A label at its place, as wide as its text.
+QLabel* Label(QWidget* parent, const char* name, int left, int top) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    return label;
+}
+
+void SetText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+// The site label opens the site when clicked.
+class TLinkLabel final : public QObject {
+public:
+    TLinkLabel(QLabel* label, std::function<void()> clicked) : QObject(label), Clicked(std::move(clicked)) {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A click is a left button released over the link.
+        const auto* label = static_cast<QLabel*>(watched);
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            Clicked();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> Clicked;
+};
+
+} // namespace
+
+TFormSettings::TFormSettings(TSaverStore& store, const TRegionalDateTime& dates, QUrl site, QWidget* parent)
+    : QDialog(parent), Store(store), Dates(dates), Site(std::move(site)),
+      OpenSite([](const QUrl& page) { return QDesktopServices::openUrl(page); }),
+      ReportError([this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); }) {
+    setObjectName(QStringLiteral("FormSettings"));
+    setFont(platform::TahomaFont(13));
+    CreateControls();
+    setFixedSize(Border + ClientWidth + Border, Border + ClientHeight + Border);
+    CheckBoxEnglishClick();
+}
+
+void TFormSettings::CreateControls() {
+    auto* client = new QWidget(this);
+    client->setGeometry(Border, Border, ClientWidth, ClientHeight);
+
+    CheckBoxEnglish =
+        Place(new QCheckBox(QStringLiteral("English"), client), "CheckBoxEnglish", 0, 0, 117, 17);
+    CheckBoxStar = Place(new QCheckBox(client), "CheckBoxStar", 0, 25, 117, 17);
+    // The captions stand left of their boxes.
+    CheckBoxEnglish->setLayoutDirection(Qt::RightToLeft);
+    CheckBoxStar->setLayoutDirection(Qt::RightToLeft);
+
+    LabelUser = Label(client, "LabelUser", 0, 55);
+    EditUser = Place(new QLineEdit(client), "EditUser", 100, 50, 200, 24);
+    EditUser->setMaxLength(UserLength);
+    LabelDate = Label(client, "LabelDate", 0, 85);
+    DateTimePickerDate = Place(new QDateEdit(client), "DateTimePickerDate", 100, 80, 200, 24);
+    DateTimePickerDate->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DateTimePickerDate->setCalendarPopup(true);
+    LabelTime = Label(client, "LabelTime", 0, 115);
+    DateTimePickerTime = Place(new QTimeEdit(client), "DateTimePickerTime", 100, 110, 200, 24);
+    DateTimePickerTime->setDisplayFormat(QStringLiteral("HH:mm"));
+
+    GroupBoxAbout = Place(new QGroupBox(client), "GroupBoxAbout", 0, 140, 300, 205);
+    LabelCopyright = Label(GroupBoxAbout, "LabelCopyright", 10, 25);
+    LabelCopyright->setAlignment(Qt::AlignHCenter);
+    LabelCreator = Label(GroupBoxAbout, "LabelCreator", 10, 50);
+    LabelProgrammer = Label(GroupBoxAbout, "LabelProgrammer", 10, 75);
+    LabelWare = Label(GroupBoxAbout, "LabelWare", 10, 100);
+    SetText(LabelWare, QStringLiteral("Freeware"));
+    LabelVersion = Label(GroupBoxAbout, "LabelVersion", 10, 125);
+    SetText(LabelVersion, QString::fromLatin1(SaverVersion));
+    Label9 = Label(GroupBoxAbout, "Label9", 10, 150);
+    SetText(Label9, ContactAddress());
+    Label9->setVisible(!ContactAddress().isEmpty());
+    LabelSite = Label(GroupBoxAbout, "LabelSite", 9, 175);
+    SetText(LabelSite, SiteLabel(Site));
+    QPalette navy = LabelSite->palette();
+    navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    LabelSite->setPalette(navy);
+    QFont underlined = LabelSite->font();
+    underlined.setUnderline(true);
+    LabelSite->setFont(underlined);
+    LabelSite->setCursor(Qt::PointingHandCursor);
+    new TLinkLabel(LabelSite, [this] { LabelSiteClick(); });
+
+    BitBtnOk = Place(new QPushButton(QStringLiteral("OK"), client), "BitBtnOk", 220, 360, 80, 25);
+    BitBtnOk->setDefault(true);
+    connect(BitBtnOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    setTabOrder(CheckBoxEnglish, EditUser);
+    setTabOrder(EditUser, DateTimePickerDate);
+    setTabOrder(DateTimePickerDate, DateTimePickerTime);
+    setTabOrder(DateTimePickerTime, BitBtnOk);
+    setTabOrder(BitBtnOk, CheckBoxStar);
+
+    connect(CheckBoxEnglish, &QCheckBox::toggled, this, &TFormSettings::CheckBoxEnglishClick);
+    connect(CheckBoxStar, &QCheckBox::toggled, this, &TFormSettings::CheckBoxEnglishClick);
+}
+
+void TFormSettings::Fill(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth) {
+    CheckBoxEnglish->setChecked(!ARus);
+    CheckBoxStar->setChecked(AStar);
+    EditUser->setText(QString::fromStdString(AUser));
+    const DateTimeParts p = DecodeDateTime(ABirth);
+    DateTimePickerDate->setDate(QDate(p.year, p.month, p.day));
+    DateTimePickerTime->setTime(QTime(p.hour, p.minute, p.second));
+}
+
+void TFormSettings::SetParam(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth) {
+    Fill(ARus, AStar, AUser, ABirth);
+    exec();
+}
+
+TSaverSettings TFormSettings::Values() const {
+    const QDate date = DateTimePickerDate->date();
+    const QTime time = DateTimePickerTime->time();
+    return {!CheckBoxEnglish->isChecked(), CheckBoxStar->isChecked(), EditUser->text().toStdString(),
+            EncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second())};
+}
+
+QUrl TFormSettings::SitePage() const {
+    return saver::SitePage(Site, CheckBoxEnglish->isChecked());
+}
+
+void TFormSettings::SetSiteOpener(std::function<bool(const QUrl&)> open) {
+    OpenSite = std::move(open);
+}
+void TFormSettings::SetErrorReporter(std::function<void(const QString&)> report) {
+    ReportError = std::move(report);
+}
+
+void TFormSettings::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TFormSettings::done(int result) {
+    if (result == QDialog::Accepted)
+        FormClose();
+    QDialog::done(result);
+}
+
+void TFormSettings::FormShow() {
+    CheckBoxEnglishClick();
+}
+
+void TFormSettings::CheckBoxEnglishClick() {
+    const bool english = CheckBoxEnglish->isChecked();
+    const auto pick = [english](const char* en, const char* ru) {
+        return english ? QString::fromUtf8(en) : QString::fromUtf8(ru);
+    };
+    setWindowTitle(pick("Settings", "Настройки"));
+    CheckBoxStar->setText(pick("Star", "Звезды"));
+    SetText(LabelUser, pick("User", "Пользоваетель"));
+    SetText(LabelDate, pick("Day of birth", "День рождения"));
+    SetText(LabelTime, pick("Time of birth", "Время рождения"));
+    GroupBoxAbout->setTitle(pick("About", "О программе"));
+    const TAboutTexts about = AboutTexts(english);
+    SetText(LabelCopyright, about.Copyright);
+    // The rights notice stands in the middle of the box.
+    LabelCopyright->move((GroupBoxAbout->width() - LabelCopyright->width()) / 2, LabelCopyright->y());
+    SetText(LabelCreator, about.Creator);
+    SetText(LabelProgrammer, about.Programmer);
+}
+
+void TFormSettings::LabelSiteClick() {
+    OpenSite(SitePage());
+}
+
+void TFormSettings::FormClose() {
+    try {
+        WriteSaverSettings(Store, Values(), Dates);
+    } catch (const TSaverStoreError& error) {
+        ReportError((CheckBoxEnglish->isChecked() ? QStringLiteral("The settings could not be saved:\n")
+                                                  : QStringLiteral("Не удалось сохранить настройки:\n")) +
+                    QString::fromStdString(error.what()));
+    }
+}
+
+} // namespace cv::saver

@@ -1,0 +1,98 @@
+#include "saver/qt/QtRegionalDateTime.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QTime>
+
+namespace cv::saver {
+
+namespace {
+
+// Calls change(letter, count) for each run of one format letter outside quoted text and puts
+// what it returns in its place.
+template <typename Change> QString MapFields(const QString& format, Change change) {
+    QString result;
+    bool quoted = false;
+    for (qsizetype k = 0; k < format.size();) {
+        const QChar c = format[k];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            result += c;
+            ++k;
+            continue;
+        }
+        qsizetype end = k + 1;
+        while (!quoted && end < format.size() && format[end] == c)
+            ++end;
+        const QString run = format.mid(k, end - k);
+        result += quoted || !c.isLetter() ? run : change(c, run);
+        k = end;
+    }
+    return result;
+}
+
+} // namespace
+
+QString WithFullYear(const QString& format) {
+    return MapFields(format, [](QChar c, const QString& run) {
+        return c == QLatin1Char('y') && run.size() == 2 ? QStringLiteral("yyyy") : run;
+    });
+}
+
+QString WithoutTimeZone(const QString& format) {
+    QString result = MapFields(
+        format, [](QChar c, const QString& run) { return c == QLatin1Char('t') ? QString() : run; });
+    result.remove(QStringLiteral("()"));
+    return result.simplified();
+}
+
+TQtRegionalDateTime::TQtRegionalDateTime(const QLocale& locale)
+    : Locale(locale), DateFormatValue(WithFullYear(locale.dateFormat(QLocale::ShortFormat))),
+      TimeFormatValue(WithoutTimeZone(locale.timeFormat(QLocale::LongFormat))) {}
+
+std::string TQtRegionalDateTime::FormatBirth(TDateTime birth) const {
+    const DateTimeParts p = DecodeDateTime(birth);
+    const QString text = Locale.toString(QDate(p.year, p.month, p.day), DateFormatValue) + QLatin1Char(' ') +
+                         Locale.toString(QTime(p.hour, p.minute, p.second), TimeFormatValue);
+    return text.toStdString();
+}
+
+std::optional<TDateTime> TQtRegionalDateTime::ParseBirth(std::string_view text) const {
+    // The time is as many words as its format: the rest is the date. Read apart, a time that a
+    // change to summer time skipped on that day is still the time that was written.
+    const QStringList words = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                                  .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype timeWords = TimeFormatValue.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    if (words.size() <= timeWords)
+        return std::nullopt;
+    const QDate date =
+        Locale.toDate(words.first(words.size() - timeWords).join(QLatin1Char(' ')), DateFormatValue);
+    const QTime time = Locale.toTime(words.last(timeWords).join(QLatin1Char(' ')), TimeFormatValue);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    DateTimeParts parts;
+    parts.year = date.year();
+    parts.month = date.month();
+    parts.day = date.day();
+    parts.hour = time.hour();
+    parts.minute = time.minute();
+    parts.second = time.second();
+    return TryEncodeDateTime(parts);
+}
+
+std::string TQtRegionalDateTime::TimeSeparator() const {
+    // What the short time writes between the hour and the minutes.
+    const QString format = Locale.timeFormat(QLocale::ShortFormat);
+    qsizetype k = 0;
+    while (k < format.size() && format[k] != QLatin1Char('h') && format[k] != QLatin1Char('H'))
+        ++k;
+    while (k < format.size() && (format[k] == QLatin1Char('h') || format[k] == QLatin1Char('H')))
+        ++k;
+    const qsizetype start = k;
+    while (k < format.size() && format[k] != QLatin1Char('m'))
+        ++k;
+    const QString separator = format.mid(start, k - start).remove(QLatin1Char('\''));
+    return separator.isEmpty() || k == format.size() ? std::string(":") : separator.toStdString();
+}
+
+} // namespace cv::saver

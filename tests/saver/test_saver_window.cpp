@@ -1,0 +1,288 @@
+// The full-screen saver's input rule and window, and when the picture is drawn anew.
+
+#include "saver/InputRule.h"
+#include "saver/RedrawClock.h"
+#include "saver/qt/RedrawTimer.h"
+#include "saver/qt/SaverPicture.h"
+#include "saver/qt/SaverWindow.h"
+
+#include "canvas/qt/QtCanvas.h"
+#include "saver/SaverFrame.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace cv;
+using namespace cv::saver;
+
+namespace {
+
+TDateTime At(int hour, int minute, int second, int millisecond = 0, int day = 17) {
+    return EncodeDateTime(2024, 9, day, hour, minute, second, millisecond);
+}
+
+void Send(QWidget& w, QEvent::Type type, Qt::MouseButton button = Qt::NoButton) {
+    const QPointF at(10, 10);
+    QMouseEvent event(type, at, w.mapToGlobal(at), button, button == Qt::NoButton ? Qt::NoButton : button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&w, &event);
+}
+
+void Wheel(QWidget& w) {
+    const QPointF at(10, 10);
+    QWheelEvent event(at, w.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&w, &event);
+}
+
+} // namespace
+
+class TestSaverWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void inputRule_data();
+    void inputRule();
+    void closeCheckDecides();
+    void systemKeys_data();
+    void systemKeys();
+    void windowKeys_data();
+    void windowKeys();
+    void windowMouse_data();
+    void windowMouse();
+    void windowsShareTheCountdown();
+    void windowPaintsTheFrame();
+    void redrawClock_data();
+    void redrawClock();
+    void untilNextSecond_data();
+    void untilNextSecond();
+    void redrawTimerFollowsTheMinute();
+};
+
+void TestSaverWindow::inputRule_data() {
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<QString>("events"); // m: a mouse move or press, k: a key
+    QTest::addColumn<int>("endsAt");     // 1-based; 0: never
+
+    QTest::newRow("two mouse events do nothing") << false << "mm" << 0;
+    QTest::newRow("the third ends") << false << "mmm" << 3;
+    QTest::newRow("a key ends at once") << false << "k" << 1;
+    QTest::newRow("a key after two mouse events") << false << "mmk" << 3;
+    QTest::newRow("preview: nothing ends") << true << "mmmmmkkk" << 0;
+}
+
+void TestSaverWindow::inputRule() {
+    QFETCH(bool, preview);
+    QFETCH(QString, events);
+    QFETCH(int, endsAt);
+    TInputRule rule(preview);
+    int ended = 0;
+    for (qsizetype k = 0; k < events.size() && ended == 0; ++k)
+        if (events[k] == QLatin1Char('m') ? rule.MouseEvent() : rule.KeyDown())
+            ended = static_cast<int>(k) + 1;
+    QCOMPARE(ended, endsAt);
+    QCOMPARE(rule.QuitRequested(), endsAt != 0);
+}
+
+void TestSaverWindow::closeCheckDecides() {
+    int checks = 0;
+    bool allow = false;
+    TInputRule rule(false, [&] {
+        ++checks;
+        return allow;
+    });
+    // Refused (a wrong password): the saver stays, and the mouse needs three events again.
+    QVERIFY(!rule.KeyDown());
+    QCOMPARE(checks, 1);
+    rule.RestartMouseCountdown();
+    QVERIFY(!rule.MouseEvent());
+    QVERIFY(!rule.MouseEvent());
+    QCOMPARE(checks, 1);
+    allow = true;
+    QVERIFY(rule.MouseEvent());
+    QCOMPARE(checks, 2);
+    QVERIFY(rule.QuitRequested());
+}
+
+void TestSaverWindow::systemKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("system");
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << int(Qt::AltModifier) << true;
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << true;
+    QTest::newRow("Alt+F4") << int(Qt::Key_F4) << int(Qt::AltModifier) << true;
+    QTest::newRow("Alt+Tab") << int(Qt::Key_Tab) << int(Qt::AltModifier) << true;
+    QTest::newRow("A") << int(Qt::Key_A) << int(Qt::NoModifier) << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << false;
+    QTest::newRow("F9") << int(Qt::Key_F9) << int(Qt::NoModifier) << false;
+}
+
+void TestSaverWindow::systemKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, system);
+    QCOMPARE(TSaverWindow::IsSystemKey(key, Qt::KeyboardModifiers(modifiers)), system);
+}
+
+void TestSaverWindow::windowKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("a letter") << int(Qt::Key_X) << int(Qt::NoModifier) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << int(Qt::NoModifier) << false;
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier) << false;
+}
+
+void TestSaverWindow::windowKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, ends);
+    const TSaverPicture picture(TSaverSettings{}, ":", "LUMIVARA", [] { return At(12, 0, 0); });
+    TInputRule rule(false);
+    TSaverWindow window(picture, rule);
+    window.resize(320, 240);
+    QSignalSpy quit(&window, &TSaverWindow::QuitRequested);
+    QTest::keyPress(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(quit.count(), ends ? 1 : 0);
+    // Letting the key go is nothing.
+    if (!ends) {
+        QTest::keyRelease(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(quit.count(), 0);
+    }
+}
+
+void TestSaverWindow::windowMouse_data() {
+    QTest::addColumn<QString>("events"); // v: move, p: press, d: double click, r: release, w: wheel
+    QTest::addColumn<int>("quits");
+    QTest::newRow("two moves") << "vv" << 0;
+    QTest::newRow("three moves") << "vvv" << 1;
+    QTest::newRow("a press counts as a move") << "vpv" << 1;
+    QTest::newRow("a second click is one more press") << "pd" << 0;
+    QTest::newRow("two clicks and a move") << "prdv" << 1;
+    QTest::newRow("releases and the wheel do not count") << "rrwwwrwv" << 0;
+}
+
+void TestSaverWindow::windowMouse() {
+    QFETCH(QString, events);
+    QFETCH(int, quits);
+    const TSaverPicture picture(TSaverSettings{}, ":", "LUMIVARA", [] { return At(12, 0, 0); });
+    TInputRule rule(false);
+    TSaverWindow window(picture, rule);
+    window.resize(320, 240);
+    QSignalSpy quit(&window, &TSaverWindow::QuitRequested);
+    for (const QChar e : events) {
+        if (e == QLatin1Char('v'))
+            Send(window, QEvent::MouseMove);
+        else if (e == QLatin1Char('p'))
+            Send(window, QEvent::MouseButtonPress, Qt::LeftButton);
+        else if (e == QLatin1Char('d'))
+            Send(window, QEvent::MouseButtonDblClick, Qt::LeftButton);
+        else if (e == QLatin1Char('r'))
+            Send(window, QEvent::MouseButtonRelease, Qt::LeftButton);
+        else
+            Wheel(window);
+    }
+    QCOMPARE(quit.count(), quits);
+    QCOMPARE(window.cursor().shape(), Qt::BlankCursor);
+}
+
+void TestSaverWindow::windowsShareTheCountdown() {
+    const TSaverPicture picture(TSaverSettings{}, ":", "LUMIVARA", [] { return At(12, 0, 0); });
+    TInputRule rule(false);
+    TSaverWindow left(picture, rule);
+    TSaverWindow right(picture, rule);
+    QSignalSpy quitLeft(&left, &TSaverWindow::QuitRequested);
+    QSignalSpy quitRight(&right, &TSaverWindow::QuitRequested);
+    Send(left, QEvent::MouseMove);
+    Send(left, QEvent::MouseMove);
+    QCOMPARE(quitLeft.count() + quitRight.count(), 0);
+    Send(right, QEvent::MouseMove);
+    QCOMPARE(quitRight.count(), 1);
+}
+
+void TestSaverWindow::windowPaintsTheFrame() {
+    const TSaverPicture picture(TSaverSettings{false, false, "Anna", EncodeDateTime(2000, 1, 1)}, ":",
+                                "LUMIVARA", [] { return EncodeDateTime(2000, 1, 1); });
+    TInputRule rule(false);
+    TSaverWindow window(picture, rule);
+    window.resize(800, 600);
+    const QImage image = window.grab().toImage();
+    QCOMPARE(FromQColor(image.pixelColor(5, 300)), GroundColor);
+    // The disc of meridian 11 (the Liver) at the left, in its colour.
+    QCOMPARE(FromQColor(image.pixelColor(400 - 290 - 20, 300)), MeridianColor(11));
+}
+
+void TestSaverWindow::redrawClock_data() {
+    QTest::addColumn<double>("drawn");
+    QTest::addColumn<double>("now");
+    QTest::addColumn<bool>("due");
+    QTest::newRow("same minute, a second later") << At(10, 0, 1) << At(10, 0, 2) << false;
+    QTest::newRow("same minute, its last millisecond") << At(10, 0, 0) << At(10, 0, 59, 999) << false;
+    QTest::newRow("next minute at second 0") << At(10, 0, 59) << At(10, 1, 0) << true;
+    // The wake-up missed second 0: the minute changed all the same.
+    QTest::newRow("next minute, second 0 missed") << At(10, 0, 59, 600) << At(10, 1, 1, 10) << true;
+    QTest::newRow("same time a day later") << At(10, 0, 5) << At(10, 0, 6, 0, 18) << true;
+    QTest::newRow("clock set back") << At(10, 5, 0) << At(10, 4, 30) << true;
+}
+
+void TestSaverWindow::redrawClock() {
+    QFETCH(double, drawn);
+    QFETCH(double, now);
+    QFETCH(bool, due);
+    TRedrawClock clock;
+    QVERIFY(clock.IsDue(drawn));
+    clock.Drawn(drawn);
+    QCOMPARE(clock.IsDue(now), due);
+}
+
+void TestSaverWindow::untilNextSecond_data() {
+    QTest::addColumn<double>("now");
+    QTest::addColumn<int>("milliseconds");
+    QTest::newRow("at a full second") << At(10, 0, 0) << 1000;
+    QTest::newRow("10 ms before") << At(10, 0, 59, 990) << 10;
+    QTest::newRow("just after") << At(10, 0, 59, 1) << 999;
+}
+
+void TestSaverWindow::untilNextSecond() {
+    QFETCH(double, now);
+    QFETCH(int, milliseconds);
+    QCOMPARE(TRedrawClock::UntilNextSecond(now).count(), milliseconds);
+}
+
+void TestSaverWindow::redrawTimerFollowsTheMinute() {
+    TDateTime now = At(10, 0, 59, 990);
+    TRedrawTimer timer([&now] { return now; });
+    QSignalSpy due(&timer, &TRedrawTimer::RedrawDue);
+
+    timer.Start(); // the first drawing
+    QCOMPARE(due.count(), 1);
+    QCOMPARE(timer.NextWake().count(), 10);
+
+    now = At(10, 1, 0, 3);
+    timer.Wake();
+    QCOMPARE(due.count(), 2);
+    QCOMPARE(timer.NextWake().count(), 997);
+
+    now = At(10, 1, 1, 2);
+    timer.Wake();
+    now = At(10, 1, 59, 999);
+    timer.Wake();
+    QCOMPARE(due.count(), 2);
+
+    // A late wake-up passes second 0 by: the next minute is drawn at once, not a minute late.
+    now = At(10, 2, 1, 40);
+    timer.Wake();
+    QCOMPARE(due.count(), 3);
+    QCOMPARE(timer.NextWake().count(), 960);
+}
+
+QTEST_MAIN(TestSaverWindow)
+#include "test_saver_window.moc"
