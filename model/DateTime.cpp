@@ -30,10 +30,10 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 // Unlike the day-number value itself, day * MsPerDay + ms grows steadily with time on
 // both sides of the epoch, which is what the steps need.
 struct Moment {
-    std::int64_t day = 0;
-    std::int64_t ms = 0;
+    std::int64_t Day = 0;
+    std::int64_t Ms = 0;
 
-    [[nodiscard]] std::int64_t Linear() const { return day * MsPerDay + ms; }
+    [[nodiscard]] std::int64_t Linear() const { return Day * MsPerDay + Ms; }
     static Moment FromLinear(std::int64_t linear) {
         const std::int64_t day = FloorDiv(linear, MsPerDay);
         return {day, linear - day * MsPerDay};
@@ -52,20 +52,20 @@ Moment Split(TDateTime t) {
     // Subtracting the integral part is exact, so the only rounding is the one to milliseconds.
     const double fraction = std::fabs(t - whole);
     Moment moment{static_cast<std::int64_t>(whole), std::llround(fraction * static_cast<double>(MsPerDay))};
-    if (moment.ms == MsPerDay) { // 23:59:59.9995 and later round up to midnight of the next day
-        ++moment.day;
-        moment.ms = 0;
+    if (moment.Ms == MsPerDay) { // 23:59:59.9995 and later round up to midnight of the next day
+        ++moment.Day;
+        moment.Ms = 0;
     }
-    CheckDay(moment.day);
+    CheckDay(moment.Day);
     return moment;
 }
 
 TDateTime Join(Moment moment) {
-    CheckDay(moment.day);
+    CheckDay(moment.Day);
     // One division of an exact integer, so the value is the double nearest to the moment.
-    if (moment.day >= 0)
-        return static_cast<double>(moment.day * MsPerDay + moment.ms) / static_cast<double>(MsPerDay);
-    return -static_cast<double>(-moment.day * MsPerDay + moment.ms) / static_cast<double>(MsPerDay);
+    if (moment.Day >= 0)
+        return static_cast<double>(moment.Day * MsPerDay + moment.Ms) / static_cast<double>(MsPerDay);
+    return -static_cast<double>(-moment.Day * MsPerDay + moment.Ms) / static_cast<double>(MsPerDay);
 }
 
 year_month_day CalendarDate(std::int64_t day) {
@@ -98,18 +98,18 @@ int Part(std::int64_t value) {
 } // namespace
 
 std::optional<TDateTime> TryEncodeDateTime(const DateTimeParts& parts) {
-    if (parts.year < 1 || parts.year > 9999 || parts.month < 1 || parts.month > 12 || parts.day < 1 ||
-        parts.day > 31)
+    if (parts.Year < 1 || parts.Year > 9999 || parts.Month < 1 || parts.Month > 12 || parts.Day < 1 ||
+        parts.Day > 31)
         return std::nullopt;
-    if (parts.hour < 0 || parts.hour > 23 || parts.minute < 0 || parts.minute > 59 || parts.second < 0 ||
-        parts.second > 59 || parts.millisecond < 0 || parts.millisecond > 999)
+    if (parts.Hour < 0 || parts.Hour > 23 || parts.Minute < 0 || parts.Minute > 59 || parts.Second < 0 ||
+        parts.Second > 59 || parts.Millisecond < 0 || parts.Millisecond > 999)
         return std::nullopt;
-    const year_month_day date{year{parts.year}, month{static_cast<unsigned>(parts.month)},
-                              day{static_cast<unsigned>(parts.day)}};
+    const year_month_day date{year{parts.Year}, month{static_cast<unsigned>(parts.Month)},
+                              day{static_cast<unsigned>(parts.Day)}};
     if (!date.ok())
         return std::nullopt;
-    const std::int64_t ms = parts.hour * MsPerHour + parts.minute * MsPerMinute + parts.second * 1000LL +
-                            parts.millisecond;
+    const std::int64_t ms = parts.Hour * MsPerHour + parts.Minute * MsPerMinute + parts.Second * 1000LL +
+                            parts.Millisecond;
     return Join({DayNumber(date), ms});
 }
 
@@ -122,22 +122,22 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int
 
 DateTimeParts DecodeDateTime(TDateTime t) {
     const Moment moment = Split(t);
-    const year_month_day date = CalendarDate(moment.day);
+    const year_month_day date = CalendarDate(moment.Day);
     return {static_cast<int>(date.year()),
             static_cast<int>(static_cast<unsigned>(date.month())),
             static_cast<int>(static_cast<unsigned>(date.day())),
-            Part(moment.ms / MsPerHour),
-            Part(moment.ms / MsPerMinute % 60),
-            Part(moment.ms / 1000 % 60),
-            Part(moment.ms % 1000)};
+            Part(moment.Ms / MsPerHour),
+            Part(moment.Ms / MsPerMinute % 60),
+            Part(moment.Ms / 1000 % 60),
+            Part(moment.Ms % 1000)};
 }
 
 year_month_day DateOf(TDateTime t) {
-    return CalendarDate(Split(t).day);
+    return CalendarDate(Split(t).Day);
 }
 
 milliseconds TimeOf(TDateTime t) {
-    return milliseconds{Split(t).ms};
+    return milliseconds{Split(t).Ms};
 }
 
 TDateTime Combine(year_month_day date, milliseconds timeOfDay) {
@@ -160,19 +160,19 @@ int DayOf(TDateTime t) {
 }
 
 int HourOf(TDateTime t) {
-    return Part(Split(t).ms / MsPerHour);
+    return Part(Split(t).Ms / MsPerHour);
 }
 
 int MinuteOf(TDateTime t) {
-    return Part(Split(t).ms / MsPerMinute % 60);
+    return Part(Split(t).Ms / MsPerMinute % 60);
 }
 
 int SecondOf(TDateTime t) {
-    return Part(Split(t).ms / 1000 % 60);
+    return Part(Split(t).Ms / 1000 % 60);
 }
 
 int MilliSecondOf(TDateTime t) {
-    return Part(Split(t).ms % 1000);
+    return Part(Split(t).Ms % 1000);
 }
 
 int DayOfTheYear(TDateTime t) {
@@ -191,22 +191,22 @@ int DaysInTheYear(TDateTime t) {
 }
 
 int MinuteOfTheDay(TDateTime t) {
-    return Part(Split(t).ms / MsPerMinute);
+    return Part(Split(t).Ms / MsPerMinute);
 }
 
 TDateTime IncDay(TDateTime t, int days) {
     const Moment moment = Split(t);
-    return Join({moment.day + days, moment.ms});
+    return Join({moment.Day + days, moment.Ms});
 }
 
 TDateTime IncMonth(TDateTime t, int months) {
     const Moment moment = Split(t);
-    return Join({MoveMonths(moment.day, months), moment.ms});
+    return Join({MoveMonths(moment.Day, months), moment.Ms});
 }
 
 TDateTime IncYear(TDateTime t, int years) {
     const Moment moment = Split(t);
-    return Join({MoveMonths(moment.day, static_cast<std::int64_t>(years) * 12), moment.ms});
+    return Join({MoveMonths(moment.Day, static_cast<std::int64_t>(years) * 12), moment.Ms});
 }
 
 TDateTime IncHour(TDateTime t, int hours) {

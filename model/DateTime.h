@@ -13,13 +13,13 @@ namespace cv {
 using TDateTime = double;
 
 struct DateTimeParts {
-    int year = 1899;
-    int month = 12;
-    int day = 30;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int millisecond = 0;
+    int Year = 1899;
+    int Month = 12;
+    int Day = 30;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
+    int Millisecond = 0;
 };
 
 // Builds a value; std::nullopt when a part is out of range (month 13, 29 February of a

@@ -4,7 +4,7 @@ namespace cv::saver {
 
 TRedrawClock::TMinute TRedrawClock::MinuteOf(TDateTime t) {
     const DateTimeParts p = DecodeDateTime(t);
-    return {p.year, p.month, p.day, p.hour, p.minute};
+    return {p.Year, p.Month, p.Day, p.Hour, p.Minute};
 }
 
 bool TRedrawClock::IsDue(TDateTime now) const {

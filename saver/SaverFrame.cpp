@@ -75,17 +75,17 @@ std::string TitleText(bool rus) {
 
 std::string DateText(TDateTime t, bool rus) {
     const DateTimeParts p = DecodeDateTime(t);
-    return TwoDigits(p.day) + " " + std::string(MonthAbbreviation(p.month, rus)) + " " + FourDigits(p.year);
+    return TwoDigits(p.Day) + " " + std::string(MonthAbbreviation(p.Month, rus)) + " " + FourDigits(p.Year);
 }
 
 std::string TimeText(TDateTime t, const std::string& separator) {
     const DateTimeParts p = DecodeDateTime(t);
-    return TwoDigits(p.hour) + separator + TwoDigits(p.minute);
+    return TwoDigits(p.Hour) + separator + TwoDigits(p.Minute);
 }
 
 std::string UserText(const std::string& user, TDateTime birth, const std::string& separator) {
     const DateTimeParts p = DecodeDateTime(birth);
-    return user + ", " + TwoDigits(p.day) + "." + TwoDigits(p.month) + "." + FourDigits(p.year) + " " +
+    return user + ", " + TwoDigits(p.Day) + "." + TwoDigits(p.Month) + "." + FourDigits(p.Year) + " " +
            TimeText(birth, separator);
 }
 

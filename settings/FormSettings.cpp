@@ -29,7 +29,7 @@ constexpr int GroupCaption = 16;
 // The picker works in UTC so that a birth time inside a daylight-saving gap is kept as typed.
 QDateTime ToPickerValue(TDateTime t) {
     const DateTimeParts p = DecodeDateTime(t);
-    return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.millisecond),
+    return QDateTime(QDate(p.Year, p.Month, p.Day), QTime(p.Hour, p.Minute, p.Second, p.Millisecond),
                      Qt::UTC);
 }
 

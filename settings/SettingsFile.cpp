@@ -199,10 +199,10 @@ bool CopyWhole(const QString& from, const QString& to, QString* error) {
 
 QString FormatBirth(TDateTime birth, const QLocale& locale) {
     const DateTimeParts p = DecodeDateTime(birth);
-    QString text = locale.toString(QDate(p.year, p.month, p.day),
+    QString text = locale.toString(QDate(p.Year, p.Month, p.Day),
                                    WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
-    if (p.hour != 0 || p.minute != 0 || p.second != 0 || p.millisecond != 0)
-        text += QLatin1Char(' ') + locale.toString(QTime(p.hour, p.minute, p.second, p.millisecond),
+    if (p.Hour != 0 || p.Minute != 0 || p.Second != 0 || p.Millisecond != 0)
+        text += QLatin1Char(' ') + locale.toString(QTime(p.Hour, p.Minute, p.Second, p.Millisecond),
                                                     WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
     return text;
 }

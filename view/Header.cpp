@@ -103,13 +103,13 @@ THeader::THeader(const TShownState& state, const TSettingsStore& settings, const
 
 void THeader::MakeDate() {
     const DateTimeParts parts = DecodeDateTime(State.CurrentDate);
-    const std::string_view month = MonthAbbreviation(parts.month, !Settings.English());
-    SetLabelText(LabelDay, TwoDigits(parts.day));
+    const std::string_view month = MonthAbbreviation(parts.Month, !Settings.English());
+    SetLabelText(LabelDay, TwoDigits(parts.Day));
     SetLabelText(LabelMonth, QString::fromUtf8(month.data(), static_cast<qsizetype>(month.size())));
-    SetLabelText(LabelYear, QString::number(parts.year));
-    SetLabelText(LabelHour, TwoDigits(parts.hour));
-    SetLabelText(LabelMinute, TwoDigits(parts.minute));
-    SetLabelText(LabelSecond, TwoDigits(parts.second));
+    SetLabelText(LabelYear, QString::number(parts.Year));
+    SetLabelText(LabelHour, TwoDigits(parts.Hour));
+    SetLabelText(LabelMinute, TwoDigits(parts.Minute));
+    SetLabelText(LabelSecond, TwoDigits(parts.Second));
 }
 
 void THeader::ShapePaint(TCanvas& canvas, const QWidget& shape) {

@@ -10,7 +10,7 @@ TDateTime FromQDateTime(const QDateTime& dateTime) {
 
 QDateTime ToQDateTime(TDateTime t) {
     const DateTimeParts p = DecodeDateTime(t);
-    return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.millisecond));
+    return QDateTime(QDate(p.Year, p.Month, p.Day), QTime(p.Hour, p.Minute, p.Second, p.Millisecond));
 }
 
 } // namespace cv::platform

@@ -147,8 +147,8 @@ void TFormSettings::Fill(bool ARus, bool AStar, const std::string& AUser, TDateT
     CheckBoxStar->setChecked(AStar);
     EditUser->setText(QString::fromStdString(AUser));
     const DateTimeParts p = DecodeDateTime(ABirth);
-    DateTimePickerDate->setDate(QDate(p.year, p.month, p.day));
-    DateTimePickerTime->setTime(QTime(p.hour, p.minute, p.second));
+    DateTimePickerDate->setDate(QDate(p.Year, p.Month, p.Day));
+    DateTimePickerTime->setTime(QTime(p.Hour, p.Minute, p.Second));
 }
 
 void TFormSettings::SetParam(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth) {

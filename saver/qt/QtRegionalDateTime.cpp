@@ -52,8 +52,8 @@ TQtRegionalDateTime::TQtRegionalDateTime(const QLocale& locale)
 
 std::string TQtRegionalDateTime::FormatBirth(TDateTime birth) const {
     const DateTimeParts p = DecodeDateTime(birth);
-    const QString text = Locale.toString(QDate(p.year, p.month, p.day), DateFormatValue) + QLatin1Char(' ') +
-                         Locale.toString(QTime(p.hour, p.minute, p.second), TimeFormatValue);
+    const QString text = Locale.toString(QDate(p.Year, p.Month, p.Day), DateFormatValue) + QLatin1Char(' ') +
+                         Locale.toString(QTime(p.Hour, p.Minute, p.Second), TimeFormatValue);
     return text.toStdString();
 }
 
@@ -71,12 +71,12 @@ std::optional<TDateTime> TQtRegionalDateTime::ParseBirth(std::string_view text) 
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     DateTimeParts parts;
-    parts.year = date.year();
-    parts.month = date.month();
-    parts.day = date.day();
-    parts.hour = time.hour();
-    parts.minute = time.minute();
-    parts.second = time.second();
+    parts.Year = date.year();
+    parts.Month = date.month();
+    parts.Day = date.day();
+    parts.Hour = time.hour();
+    parts.Minute = time.minute();
+    parts.Second = time.second();
     return TryEncodeDateTime(parts);
 }
 

@@ -80,11 +80,11 @@ public:
 inline QString MomentText(cv::TDateTime t) {
     const cv::DateTimeParts p = cv::DecodeDateTime(t);
     return QStringLiteral("%1-%2-%3 %4:%5:%6.%7")
-        .arg(p.year, 4, 10, QLatin1Char('0'))
-        .arg(p.month, 2, 10, QLatin1Char('0'))
-        .arg(p.day, 2, 10, QLatin1Char('0'))
-        .arg(p.hour, 2, 10, QLatin1Char('0'))
-        .arg(p.minute, 2, 10, QLatin1Char('0'))
-        .arg(p.second, 2, 10, QLatin1Char('0'))
-        .arg(p.millisecond, 3, 10, QLatin1Char('0'));
+        .arg(p.Year, 4, 10, QLatin1Char('0'))
+        .arg(p.Month, 2, 10, QLatin1Char('0'))
+        .arg(p.Day, 2, 10, QLatin1Char('0'))
+        .arg(p.Hour, 2, 10, QLatin1Char('0'))
+        .arg(p.Minute, 2, 10, QLatin1Char('0'))
+        .arg(p.Second, 2, 10, QLatin1Char('0'))
+        .arg(p.Millisecond, 3, 10, QLatin1Char('0'));
 }

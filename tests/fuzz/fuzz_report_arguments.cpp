@@ -11,7 +11,7 @@ using cv::fuzz::Expect;
 namespace {
 
 cv::TDateTime Encoded(const cv::DateTimeParts& p) {
-    return cv::EncodeDateTime(p.year, p.month, p.day, p.hour, p.minute, p.second, p.millisecond);
+    return cv::EncodeDateTime(p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ cv::TDateTime RandomMoment(std::mt19937_64& rng, int firstYear, int lastYear) {
 
 std::string Text(cv::TDateTime t) {
     const auto p = cv::DecodeDateTime(t);
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", p.year, p.month, p.day, p.hour, p.minute,
-                             p.second, p.millisecond)
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", p.Year, p.Month, p.Day, p.Hour, p.Minute,
+                             p.Second, p.Millisecond)
         .toStdString();
 }
 

@@ -14,18 +14,18 @@ namespace {
 // "YYYY-MM-DD[ hh:mm[:ss[.zzz]]]"
 cv::DateTimeParts Parts(const QString& text) {
     cv::DateTimeParts p{};
-    p.hour = p.minute = p.second = p.millisecond = 0;
+    p.Hour = p.Minute = p.Second = p.Millisecond = 0;
     const QByteArray bytes = text.toLatin1();
-    const int fields = std::sscanf(bytes.constData(), "%d-%d-%d %d:%d:%d.%d", &p.year, &p.month, &p.day, &p.hour,
-                                   &p.minute, &p.second, &p.millisecond);
+    const int fields = std::sscanf(bytes.constData(), "%d-%d-%d %d:%d:%d.%d", &p.Year, &p.Month, &p.Day, &p.Hour,
+                                   &p.Minute, &p.Second, &p.Millisecond);
     if (fields < 3)
         qFatal("bad moment in a test table: %s", bytes.constData());
     return p;
 }
 
 QString Text(const cv::DateTimeParts& p) {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", p.year, p.month, p.day, p.hour, p.minute, p.second,
-                             p.millisecond);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second,
+                             p.Millisecond);
 }
 
 cv::TDateTime Value(const QString& text) {
@@ -95,14 +95,14 @@ private slots:
         const auto encoded = cv::TryEncodeDateTime(parts);
         QVERIFY(encoded.has_value());
         QVERIFY2(*encoded == value, qPrintable(Exact(*encoded)));
-        QCOMPARE(cv::EncodeDateTime(parts.year, parts.month, parts.day, parts.hour, parts.minute), value);
+        QCOMPARE(cv::EncodeDateTime(parts.Year, parts.Month, parts.Day, parts.Hour, parts.Minute), value);
 
         QCOMPARE(Text(cv::DecodeDateTime(value)), Text(parts));
-        QCOMPARE(cv::YearOf(value), parts.year);
-        QCOMPARE(cv::MonthOf(value), parts.month);
-        QCOMPARE(cv::DayOf(value), parts.day);
-        QCOMPARE(cv::HourOf(value), parts.hour);
-        QCOMPARE(cv::MinuteOf(value), parts.minute);
+        QCOMPARE(cv::YearOf(value), parts.Year);
+        QCOMPARE(cv::MonthOf(value), parts.Month);
+        QCOMPARE(cv::DayOf(value), parts.Day);
+        QCOMPARE(cv::HourOf(value), parts.Hour);
+        QCOMPARE(cv::MinuteOf(value), parts.Minute);
         QCOMPARE(cv::SecondOf(value), 0);
         QCOMPARE(cv::MilliSecondOf(value), 0);
     }
@@ -120,16 +120,16 @@ private slots:
         const cv::DateTimeParts parts = Parts(moment);
         const cv::TDateTime t = Value(moment);
         QCOMPARE(Text(cv::DecodeDateTime(t)), moment);
-        QCOMPARE(cv::HourOf(t), parts.hour);
-        QCOMPARE(cv::MinuteOf(t), parts.minute);
-        QCOMPARE(cv::SecondOf(t), parts.second);
-        QCOMPARE(cv::MilliSecondOf(t), parts.millisecond);
-        QCOMPARE(cv::MinuteOfTheDay(t), parts.hour * 60 + parts.minute);
-        const milliseconds timeOfDay = hours{parts.hour} + minutes{parts.minute} + seconds{parts.second} +
-                                       milliseconds{parts.millisecond};
+        QCOMPARE(cv::HourOf(t), parts.Hour);
+        QCOMPARE(cv::MinuteOf(t), parts.Minute);
+        QCOMPARE(cv::SecondOf(t), parts.Second);
+        QCOMPARE(cv::MilliSecondOf(t), parts.Millisecond);
+        QCOMPARE(cv::MinuteOfTheDay(t), parts.Hour * 60 + parts.Minute);
+        const milliseconds timeOfDay = hours{parts.Hour} + minutes{parts.Minute} + seconds{parts.Second} +
+                                       milliseconds{parts.Millisecond};
         QCOMPARE(cv::TimeOf(t).count(), timeOfDay.count());
-        const year_month_day date{year{parts.year}, month{static_cast<unsigned>(parts.month)},
-                                  day{static_cast<unsigned>(parts.day)}};
+        const year_month_day date{year{parts.Year}, month{static_cast<unsigned>(parts.Month)},
+                                  day{static_cast<unsigned>(parts.Day)}};
         QVERIFY(cv::DateOf(t) == date);
         QCOMPARE(cv::Combine(date, timeOfDay), t);
     }
@@ -147,8 +147,8 @@ private slots:
         QFETCH(qint64, milliseconds);
         QFETCH(QString, expected);
         const cv::DateTimeParts parts = Parts(date);
-        const year_month_day ymd{year{parts.year}, month{static_cast<unsigned>(parts.month)},
-                                 day{static_cast<unsigned>(parts.day)}};
+        const year_month_day ymd{year{parts.Year}, month{static_cast<unsigned>(parts.Month)},
+                                 day{static_cast<unsigned>(parts.Day)}};
         const cv::TDateTime combined = cv::Combine(ymd, std::chrono::milliseconds{milliseconds});
         QVERIFY2(combined == Value(expected), qPrintable(Exact(combined)));
     }
@@ -337,9 +337,9 @@ private slots:
             const cv::DateTimeParts parts = RandomParts(rng, 1, 9999);
             const cv::TDateTime t = *cv::TryEncodeDateTime(parts);
             QCOMPARE(Text(cv::DecodeDateTime(t)), Text(parts));
-            const cv::TDateTime midnight = cv::EncodeDateTime(parts.year, parts.month, parts.day);
+            const cv::TDateTime midnight = cv::EncodeDateTime(parts.Year, parts.Month, parts.Day);
             QCOMPARE(cv::DayOfTheYear(t), cv::DayOfTheYear(midnight));
-            if (parts.year > 1 && parts.year < 9999) {
+            if (parts.Year > 1 && parts.Year < 9999) {
                 QVERIFY(cv::IncMinute(cv::IncMinute(t, 1), -1) == t);
                 QVERIFY(cv::IncHour(cv::IncHour(t, -1), 1) == t);
                 QVERIFY(cv::IncDay(cv::IncDay(t, 1), -1) == t);
@@ -357,7 +357,7 @@ private slots:
         for (int n = 0; n < 20'000; ++n) {
             const cv::DateTimeParts parts = RandomParts(rng, 1900, 9999);
             const cv::TDateTime t = *cv::TryEncodeDateTime(parts);
-            const cv::TDateTime january1 = cv::EncodeDateTime(parts.year, 1, 1);
+            const cv::TDateTime january1 = cv::EncodeDateTime(parts.Year, 1, 1);
             QCOMPARE(cv::DayOfTheYear(t), static_cast<int>(std::trunc(t - january1 + 1)));
         }
     }

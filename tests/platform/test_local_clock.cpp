@@ -26,8 +26,8 @@ cv::TDateTime LibraryLocal(Moment moment) {
 
 QByteArray Text(cv::TDateTime t) {
     const cv::DateTimeParts p = cv::DecodeDateTime(t);
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", p.year, p.month, p.day, p.hour, p.minute,
-                             p.second, p.millisecond)
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", p.Year, p.Month, p.Day, p.Hour, p.Minute,
+                             p.Second, p.Millisecond)
         .toLatin1();
 }
 

@@ -44,15 +44,15 @@ public:
     std::string FormatBirth(TDateTime birth) const override {
         const DateTimeParts p = DecodeDateTime(birth);
         char text[32];
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour,
-                      p.minute, p.second);
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", p.Year, p.Month, p.Day, p.Hour,
+                      p.Minute, p.Second);
         return text;
     }
     std::optional<TDateTime> ParseBirth(std::string_view text) const override {
         DateTimeParts p;
         char rest = 0;
-        if (std::sscanf(std::string(text).c_str(), "%d-%d-%d %d:%d:%d%c", &p.year, &p.month, &p.day, &p.hour,
-                        &p.minute, &p.second, &rest) != 6)
+        if (std::sscanf(std::string(text).c_str(), "%d-%d-%d %d:%d:%d%c", &p.Year, &p.Month, &p.Day, &p.Hour,
+                        &p.Minute, &p.Second, &rest) != 6)
             return std::nullopt;
         return TryEncodeDateTime(p);
     }

@@ -42,7 +42,7 @@ T* Child(const QWidget& form, const char* name) {
 // What the birth picker shows for a value: the picker works in UTC.
 QDateTime Shown(TDateTime t) {
     const DateTimeParts p = DecodeDateTime(t);
-    return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.millisecond), Qt::UTC);
+    return QDateTime(QDate(p.Year, p.Month, p.Day), QTime(p.Hour, p.Minute, p.Second, p.Millisecond), Qt::UTC);
 }
 
 // Every one of the eleven away from its first value.

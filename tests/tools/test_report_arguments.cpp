@@ -17,8 +17,8 @@ std::vector<std::string> Args(const QStringList& list) {
 }
 
 QString PartsText(const cv::DateTimeParts& p) {
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute,
-                             p.second);
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", p.Year, p.Month, p.Day, p.Hour, p.Minute,
+                             p.Second);
 }
 
 cv::report::ReportEnvironment FixedEnvironment(cv::TDateTime now, bool russian) {

@@ -47,9 +47,9 @@ QByteArray Ini(bool colors, bool times, TDateTime birth, bool english) {
     return QStringLiteral("[Chronovital]\nHint=1\nColors=%1\nTimes=%2\nBirth=%3.%4.%5 00:00:00\nEnglish=%6\n")
         .arg(int(colors))
         .arg(int(times))
-        .arg(b.day, 2, 10, QLatin1Char('0'))
-        .arg(b.month, 2, 10, QLatin1Char('0'))
-        .arg(b.year)
+        .arg(b.Day, 2, 10, QLatin1Char('0'))
+        .arg(b.Month, 2, 10, QLatin1Char('0'))
+        .arg(b.Year)
         .arg(int(english))
         .toUtf8();
 }

@@ -88,10 +88,10 @@ std::optional<DateTimeParts> ParseDateTimeArgument(std::string_view text) {
     const auto day = FixedDigits(text.substr(8, 2), 2);
     if (!year || !month || !day)
         return std::nullopt;
-    parts.year = *year;
-    parts.month = *month;
-    parts.day = *day;
-    parts.hour = parts.minute = parts.second = parts.millisecond = 0;
+    parts.Year = *year;
+    parts.Month = *month;
+    parts.Day = *day;
+    parts.Hour = parts.Minute = parts.Second = parts.Millisecond = 0;
     if (text.size() >= 16) {
         if (text[10] != 'T' || text[13] != ':')
             return std::nullopt;
@@ -99,8 +99,8 @@ std::optional<DateTimeParts> ParseDateTimeArgument(std::string_view text) {
         const auto minute = FixedDigits(text.substr(14, 2), 2);
         if (!hour || !minute)
             return std::nullopt;
-        parts.hour = *hour;
-        parts.minute = *minute;
+        parts.Hour = *hour;
+        parts.Minute = *minute;
     }
     if (text.size() == 19) {
         if (text[16] != ':')
@@ -108,7 +108,7 @@ std::optional<DateTimeParts> ParseDateTimeArgument(std::string_view text) {
         const auto second = FixedDigits(text.substr(17, 2), 2);
         if (!second)
             return std::nullopt;
-        parts.second = *second;
+        parts.Second = *second;
     }
     if (!TryEncodeDateTime(parts))
         return std::nullopt;
@@ -117,8 +117,8 @@ std::optional<DateTimeParts> ParseDateTimeArgument(std::string_view text) {
 
 std::optional<std::string> CheckDateRange(const DateTimeParts& first, int days) {
     using namespace std::chrono;
-    const year_month_day start{year{first.year}, month{static_cast<unsigned>(first.month)},
-                               day{static_cast<unsigned>(first.day)}};
+    const year_month_day start{year{first.Year}, month{static_cast<unsigned>(first.Month)},
+                               day{static_cast<unsigned>(first.Day)}};
     const year_month_day last{sys_days{start} + std::chrono::days{days - 1}};
     if (static_cast<int>(last.year()) > 9999)
         return ErrorLine("--days " + std::to_string(days) + " runs past 9999-12-31");

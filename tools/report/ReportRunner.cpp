@@ -10,7 +10,7 @@ namespace cv::report {
 namespace {
 
 TDateTime Encode(const DateTimeParts& p) {
-    return EncodeDateTime(p.year, p.month, p.day, p.hour, p.minute, p.second, p.millisecond);
+    return EncodeDateTime(p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond);
 }
 
 class TStringOutput final : public TReportOutput {

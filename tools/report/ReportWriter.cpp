@@ -131,18 +131,18 @@ std::string IsoDateTime(TDateTime t) {
     const DateTimeParts p = DecodeDateTime(t);
     std::string text;
     text.reserve(19);
-    AppendTwoDigits(text, p.year / 100);
-    AppendTwoDigits(text, p.year % 100);
+    AppendTwoDigits(text, p.Year / 100);
+    AppendTwoDigits(text, p.Year % 100);
     text.push_back('-');
-    AppendTwoDigits(text, p.month);
+    AppendTwoDigits(text, p.Month);
     text.push_back('-');
-    AppendTwoDigits(text, p.day);
+    AppendTwoDigits(text, p.Day);
     text.push_back('T');
-    AppendTwoDigits(text, p.hour);
+    AppendTwoDigits(text, p.Hour);
     text.push_back(':');
-    AppendTwoDigits(text, p.minute);
+    AppendTwoDigits(text, p.Minute);
     text.push_back(':');
-    AppendTwoDigits(text, p.second);
+    AppendTwoDigits(text, p.Second);
     return text;
 }
 
