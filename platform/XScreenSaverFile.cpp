@@ -181,10 +181,16 @@ void SetResource(std::vector<std::string>& lines, std::string_view name, const s
     if (const TResource* r = Find(resources, name)) {
         const std::string& first = lines[r->First];
         const std::size_t colon = first.find(':');
-        std::size_t start = colon + 1;
-        while (start < first.size() && (first[start] == ' ' || first[start] == '\t'))
-            ++start;
-        const std::string head = first.substr(0, start) + (start == colon + 1 ? "\t" : "");
+        std::string head;
+        if (colon == std::string::npos) {
+            // The name runs on over the next line: the setting is written anew on one line.
+            head = std::string(name) + ":\t\t";
+        } else {
+            std::size_t start = colon + 1;
+            while (start < first.size() && (first[start] == ' ' || first[start] == '\t'))
+                ++start;
+            head = first.substr(0, start) + (start == colon + 1 ? "\t" : "");
+        }
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(r->First) + 1,
                     lines.begin() + static_cast<std::ptrdiff_t>(r->Last) + 1);
         lines[r->First] = head + value;
@@ -205,10 +211,12 @@ std::vector<std::string> FromSystemDefaults(std::string_view systemDefaults) {
     // Kept in a variable: Find points into it.
     const std::vector<TResource> resources = Resources(system);
     if (const TResource* programs = Find(resources, "programs")) {
-        std::string first = system[programs->First];
-        first = "programs:" + first.substr(first.find(':') + 1);
-        lines.push_back(first);
-        for (std::size_t k = programs->First + 1; k <= programs->Last; ++k)
+        // The value starts after the colon, which a name run on over lines puts on a later one.
+        std::size_t k = programs->First;
+        while (k < programs->Last && system[k].find(':') == std::string::npos)
+            ++k;
+        lines.push_back("programs:" + system[k].substr(system[k].find(':') + 1));
+        for (++k; k <= programs->Last; ++k)
             lines.push_back(system[k]);
         // The app-defaults list may end its last line with a backslash before a blank line; the
         // blank line ends the setting here too.
@@ -312,10 +320,22 @@ TXScreenSaverEdit AddXScreenSaverProgram(const std::optional<std::string>& user,
         entry.append("\"").append(prettyName).append("\" ");
     entry.append(ResourceText(ShellCommand(program, arguments)));
 
+    // Whether the list's last entry is ended already: by the value as read, not by the look of
+    // a line, whose colon may be an entry's visual ("- GL:") as well as the setting's own.
+    const std::string_view value = programs.Value;
+    const std::size_t lastBreak = value.rfind('\n');
+    const bool hasSeparator =
+        Trimmed(lastBreak == std::string_view::npos ? value : value.substr(lastBreak + 1)).empty();
+
     std::string& last = lines[programs.Last];
     if (programs.Last > programs.First && Trimmed(last).empty()) {
         // The list ends on a blank line that the line before it continues into: the new entry
-        // goes before that blank line and continues into it in the same way.
+        // goes before that blank line and continues into it in the same way, and that line gets
+        // the separator before its backslash when it has none.
+        if (!hasSeparator) {
+            std::string& before = lines[programs.Last - 1];
+            before.insert(before.find_last_of('\\'), " \\n");
+        }
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(programs.Last), EntryLine(entry));
     } else {
         // The list ends on a line of its own: it gets the separator when it has none, and the
@@ -324,12 +344,6 @@ TXScreenSaverEdit AddXScreenSaverProgram(const std::optional<std::string>& user,
         while (!kept.empty() && (kept.back() == '\r'))
             kept.remove_suffix(1);
         const std::string carriageReturn(last.size() - kept.size(), '\r');
-        // Whether the list's last entry is ended already: by the value as read, not by the look of
-        // the line, whose colon may be an entry's visual ("- GL:") as well as the setting's own.
-        const std::string_view value = programs.Value;
-        const std::size_t lastBreak = value.rfind('\n');
-        const bool hasSeparator =
-            Trimmed(lastBreak == std::string_view::npos ? value : value.substr(lastBreak + 1)).empty();
         last = std::string(kept) + (hasSeparator ? "" : " \\n") + " \\" + carriageReturn;
         std::string newLine = EntryLine(entry);
         newLine.pop_back(); // the last entry continues into nothing

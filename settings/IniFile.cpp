@@ -31,7 +31,7 @@ bool IsControl(QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); }
 // One line of the file as text. Bytes that are no UTF-8 and control characters other than the
 // tab each become U+FFFD; *damaged is set when there were any.
 QString DecodeLine(QByteArrayView bytes, bool* damaged) {
-    // A BOM is taken off the file's start only; inside a line it is a character like any other.
+    // A BOM stays a character here (U+FEFF); the caller decides where it counts as one.
     // Stateless: a sequence cut off at the line's end is a bad byte too, not one left for later.
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);

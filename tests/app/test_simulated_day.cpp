@@ -2,7 +2,9 @@
 // turns one second at a time, as the clock thread would deliver them. Every minute is refreshed
 // once, with its lucky point markers and its periodic tip, and nothing piles up: the window has
 // no more objects, widgets or markers at the end of the day than after its first hour. Under the
-// debug preset's AddressSanitizer the day must also leave no leak behind.
+// debug preset, LeakSanitizer checks at the end of the run that nothing of the day leaked (it
+// fails the test then); a check in the middle of the run would take the font library's blocks,
+// still held where it cannot see them, for leaks.
 
 #include "WindowFixture.h"
 #include "view/PeriodsPanel.h"
@@ -11,10 +13,6 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -99,10 +97,6 @@ void TestSimulatedDay::aDayOfTicks() {
     QCOMPARE(Count(f), afterFirstHour);
     QCOMPARE(f.Sink.Messages, QStringList());
     QCOMPARE(f.Sink.ErrorBoxes, QStringList());
-
-#if defined(__SANITIZE_ADDRESS__)
-    QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
-#endif
 }
 
 QTEST_MAIN(TestSimulatedDay)
