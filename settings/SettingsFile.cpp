@@ -2,6 +2,7 @@
 
 #include "platform/FileAccess.h"
 #include "platform/qt/ProgramFiles.h"
+#include "platform/qt/QtDateTime.h"
 #include "settings/ColorNames.h"
 #include "settings/SettingsStore.h"
 
@@ -22,6 +23,10 @@ namespace cv {
 
 namespace {
 
+using platform::HasTwoDigitYear;
+using platform::WithFourDigitYear;
+using platform::WithoutTimeZone;
+
 const QString MainSection = QStringLiteral("Chronovital");
 const QString CardioidsSection = QStringLiteral("Cardioids");
 const QString DefaultGood = QStringLiteral("clGreen");
@@ -32,58 +37,6 @@ const QString DefaultNamesRussian = QStringLiteral("Установить в на
 const QString DefaultBirth = QStringLiteral("01.01.2000 00:00:00");
 const QString FixedDate = QStringLiteral("dd.MM.yyyy");
 const QString FixedTime = QStringLiteral("HH:mm:ss");
-
-// Qt date and time formats: letters are fields, text in single quotes is literal. `rewrite`
-// gets each unquoted run of one letter and returns its replacement.
-template <typename Rewrite>
-QString RewriteFields(const QString& format, Rewrite rewrite) {
-    QString result;
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size();) {
-        const QChar c = format.at(i);
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-            result += c;
-            ++i;
-            continue;
-        }
-        qsizetype end = i + 1;
-        if (!quoted && c.isLetter())
-            while (end < format.size() && format.at(end) == c)
-                ++end;
-        const QStringView run = QStringView(format).mid(i, end - i);
-        result += quoted ? run.toString() : rewrite(run);
-        i = end;
-    }
-    return result;
-}
-
-QString WithFourDigitYear(const QString& format) {
-    return RewriteFields(format, [](QStringView run) {
-        return run.front() == QLatin1Char('y') ? QStringLiteral("yyyy") : run.toString();
-    });
-}
-
-bool HasTwoDigitYear(const QString& format) {
-    bool found = false;
-    RewriteFields(format, [&](QStringView run) {
-        if (run == QLatin1String("yy"))
-            found = true;
-        return run.toString();
-    });
-    return found;
-}
-
-// The long time format may carry a time-zone name ("HH:mm:ss t", "H:mm:ss (t)"); a birth time
-// has no zone, and Qt cannot read the name back.
-QString WithoutTimeZone(const QString& format) {
-    QString result = RewriteFields(format, [](QStringView run) {
-        return run.front() == QLatin1Char('t') ? QString() : run.toString();
-    });
-    result.remove(QLatin1String("()"));
-    result.remove(QLatin1String("[]"));
-    return result.simplified();
-}
 
 QStringList Unique(std::initializer_list<QString> formats) {
     QStringList list;

@@ -1,54 +1,16 @@
 #include "saver/qt/QtRegionalDateTime.h"
 
+#include "platform/qt/QtDateTime.h"
+
 #include <QDate>
 #include <QStringList>
 #include <QTime>
 
 namespace cv::saver {
 
-namespace {
-
-// Calls change(letter, count) for each run of one format letter outside quoted text and puts
-// what it returns in its place.
-template <typename Change> QString MapFields(const QString& format, Change change) {
-    QString result;
-    bool quoted = false;
-    for (qsizetype k = 0; k < format.size();) {
-        const QChar c = format[k];
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-            result += c;
-            ++k;
-            continue;
-        }
-        qsizetype end = k + 1;
-        while (!quoted && end < format.size() && format[end] == c)
-            ++end;
-        const QString run = format.mid(k, end - k);
-        result += quoted || !c.isLetter() ? run : change(c, run);
-        k = end;
-    }
-    return result;
-}
-
-} // namespace
-
-QString WithFullYear(const QString& format) {
-    return MapFields(format, [](QChar c, const QString& run) {
-        return c == QLatin1Char('y') && run.size() == 2 ? QStringLiteral("yyyy") : run;
-    });
-}
-
-QString WithoutTimeZone(const QString& format) {
-    QString result = MapFields(
-        format, [](QChar c, const QString& run) { return c == QLatin1Char('t') ? QString() : run; });
-    result.remove(QStringLiteral("()"));
-    return result.simplified();
-}
-
 TQtRegionalDateTime::TQtRegionalDateTime(const QLocale& locale)
-    : Locale(locale), DateFormatValue(WithFullYear(locale.dateFormat(QLocale::ShortFormat))),
-      TimeFormatValue(WithoutTimeZone(locale.timeFormat(QLocale::LongFormat))) {}
+    : Locale(locale), DateFormatValue(platform::WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat))),
+      TimeFormatValue(platform::WithoutTimeZone(locale.timeFormat(QLocale::LongFormat))) {}
 
 std::string TQtRegionalDateTime::FormatBirth(TDateTime birth) const {
     const DateTimeParts p = DecodeDateTime(birth);

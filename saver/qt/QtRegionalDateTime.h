@@ -29,9 +29,4 @@ private:
     QString TimeFormatValue;
 };
 
-// "M/d/yy" becomes "M/d/yyyy"; a format with four year digits stays as it is.
-QString WithFullYear(const QString& format);
-// "h:mm:ss AP t" becomes "h:mm:ss AP", "H:mm:ss (t)" becomes "H:mm:ss".
-QString WithoutTimeZone(const QString& format);
-
 } // namespace cv::saver

@@ -62,8 +62,6 @@ private slots:
     void keyFileStoreWrongKinds();
     void keyFileStoreRoundTrip();
     void keyFileStoreCommitFails();
-    void regionalFormats_data();
-    void regionalFormats();
     void regionalRoundTrip_data();
     void regionalRoundTrip();
     void regionalRejects_data();
@@ -305,36 +303,6 @@ void TestSaverSettings::keyFileStoreCommitFails() {
                     .contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("blocked")))));
     }
     QCOMPARE(FileText(dir.filePath(QStringLiteral("blocked"))), QByteArray("not a folder"));
-}
-
-void TestSaverSettings::regionalFormats_data() {
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("fullYear");
-    QTest::addColumn<QString>("withoutZone");
-
-    QTest::newRow("United States") << "M/d/yy"
-                                   << "M/d/yyyy"
-                                   << "M/d/yy";
-    QTest::newRow("four digits stay") << "dd.MM.yyyy"
-                                      << "dd.MM.yyyy"
-                                      << "dd.MM.yyyy";
-    QTest::newRow("long time with zone") << "h:mm:ss AP t"
-                                         << "h:mm:ss AP t"
-                                         << "h:mm:ss AP";
-    QTest::newRow("zone in brackets") << "H:mm:ss (t)"
-                                      << "H:mm:ss (t)"
-                                      << "H:mm:ss";
-    QTest::newRow("quoted letters stay") << "yy 'yy t' t"
-                                         << "yyyy 'yy t' t"
-                                         << "yy 'yy t'";
-}
-
-void TestSaverSettings::regionalFormats() {
-    QFETCH(QString, format);
-    QFETCH(QString, fullYear);
-    QFETCH(QString, withoutZone);
-    QCOMPARE(WithFullYear(format), fullYear);
-    QCOMPARE(WithoutTimeZone(format), withoutZone);
 }
 
 void TestSaverSettings::regionalRoundTrip_data() {
