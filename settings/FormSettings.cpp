@@ -1,6 +1,7 @@
 #include "settings/FormSettings.h"
 
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Place.h"
 #include "settings/ColorButton.h"
 #include "settings/SettingsStore.h"
 
@@ -49,20 +50,8 @@ QWidget* AddGroup(QWidget* parent, QGroupBox*& box, const char* name, int top, i
     return client;
 }
 
-template <typename T>
-T* Place(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, QPoint at) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(at);
-    return label;
-}
+using platform::Place;
+using platform::PlaceLabel;
 
 // Check boxes keep their designed width and grow only when a translated caption would be cut,
 // never beyond the room to their right.

@@ -4,6 +4,7 @@
 #include "model/MeridianTables.h"
 #include "model/ShownState.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Place.h"
 #include "settings/SettingsStore.h"
 #include "view/ImageList.h"
 #include "view/PaintBox.h"
@@ -22,19 +23,12 @@ constexpr int ButtonWidth = 60;
 constexpr int ButtonFontSize = 11;
 constexpr int DigitsFontSize = 24;
 
-template <typename T>
-T* Place(QWidget* parent, const char* name, const QRect& geometry) {
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
+using platform::Place;
 
+// The date and time digits.
 QLabel* PlaceLabel(QWidget* parent, const char* name, QPoint at) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel* label = platform::PlaceLabel(parent, name, at);
     label->setFont(platform::TahomaFont(DigitsFontSize));
-    label->move(at);
     return label;
 }
 

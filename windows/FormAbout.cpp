@@ -4,6 +4,7 @@
 #include "canvas/qt/QtCanvas.h"
 #include "platform/FileVersion.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Place.h"
 #include "platform/qt/ProgramFiles.h"
 #include "settings/SettingsStore.h"
 #include "view/ImageList.h"
@@ -34,12 +35,7 @@ QString BuildSiteAddress() {
     return QUrl::fromLocalFile(HelpFolder() + QLatin1Char('/')).toString();
 }
 
-QLabel* PlaceLabel(QWidget* parent, const char* name, int x, int y) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(x, y);
-    return label;
-}
+using platform::PlaceLabel;
 
 } // namespace
 
@@ -53,23 +49,23 @@ TFormAbout::TFormAbout(QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFont(platform::TahomaFont(13));
 
-    Image1 = PlaceLabel(this, "Image1", Border, Border);
+    Image1 = PlaceLabel(this, "Image1", {Border, Border});
     Image1->setFixedSize(LogoSize, LogoSize);
     Image1->setPixmap(TImageList().ProgramIcon().pixmap(LogoSize, LogoSize));
 
-    LabelTitle = PlaceLabel(this, "LabelTitle", TextLeft, 15);
+    LabelTitle = PlaceLabel(this, "LabelTitle", {TextLeft, 15});
     QFont titleFont = platform::TahomaFont(TitleHeight);
     titleFont.setBold(true);
     LabelTitle->setFont(titleFont);
     LabelTitle->setText(QStringLiteral("Lumivara"));
-    LabelCopyright = PlaceLabel(this, "LabelCopyright", TextLeft, 40);
-    LabelWorking = PlaceLabel(this, "LabelWorking", TextLeft, 65);
-    LabelProgrammer = PlaceLabel(this, "LabelProgrammer", TextLeft, 90);
-    LabelVersion = PlaceLabel(this, "LabelVersion", TextLeft, 140);
-    Label1 = PlaceLabel(this, "Label1", TextLeft, 165);
+    LabelCopyright = PlaceLabel(this, "LabelCopyright", {TextLeft, 40});
+    LabelWorking = PlaceLabel(this, "LabelWorking", {TextLeft, 65});
+    LabelProgrammer = PlaceLabel(this, "LabelProgrammer", {TextLeft, 90});
+    LabelVersion = PlaceLabel(this, "LabelVersion", {TextLeft, 140});
+    Label1 = PlaceLabel(this, "Label1", {TextLeft, 165});
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    LabelSite = PlaceLabel(this, "LabelSite", TextLeft, 190);
+    LabelSite = PlaceLabel(this, "LabelSite", {TextLeft, 190});
     QFont linkFont = font();
     linkFont.setUnderline(true);
     LabelSite->setFont(linkFont);
