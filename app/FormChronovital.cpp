@@ -207,6 +207,10 @@ void TFormChronovital::FormShow() {
     // The settings come first, language included, so that the one refresh below shows them; a
     // later change of language reloads the rows.
     LoadSettings();
+    // A termination request answered while the settings' message was up has closed the window
+    // already: nothing is started that nobody would stop.
+    if (Closed)
+        return;
     connect(&Settings, &TSettingsStore::EnglishChanged, &MainState, &TMainState::LoadMeridians);
     MainState.LoadMeridians();
     if (ClockThreadEnabled) {
@@ -224,6 +228,7 @@ void TFormChronovital::FormActivate() {
 }
 
 void TFormChronovital::FormClose() {
+    Closed = true;
     if (Shown)
         SaveSettings();
     if (TimeThread)

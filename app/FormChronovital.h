@@ -70,6 +70,8 @@ public:
     const TImageList& GetImageList() const { return ImageListChronovital; }
     const TTimeThread* GetTimeThread() const { return TimeThread.get(); }
     bool IsShown() const { return Shown; }
+    // Closed for good: the program ends, also when the close came before the event loop ran.
+    bool IsClosed() const { return Closed; }
     bool IsHintShown() const { return HintShown; }
     // "Lumivara" or "Люмивара", set when the meridian rows are loaded.
     const QString& ApplicationTitle() const { return AppTitle; }
@@ -133,6 +135,7 @@ private:
     bool ClockThreadEnabled = true;
     std::unique_ptr<TTimeThread> TimeThread;
     bool Shown = false;
+    bool Closed = false;
     bool HintShown = false;
     QString AppTitle;
 };

@@ -47,5 +47,9 @@ int main(int argc, char* argv[]) {
     cv::TFormSettings formSettings(settings);
     formChronovital.Attach(formAbout, formCardioids, formHint, formSettings);
     formChronovital.show();
+    // Closed during its first show (a termination request while a message of the start was up):
+    // the quit it asked for came before the event loop, which would otherwise wait for ever.
+    if (formChronovital.IsClosed())
+        return 0;
     return QApplication::exec();
 }

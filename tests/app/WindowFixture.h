@@ -20,12 +20,20 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 class TRecordingSink final : public cv::TMessageSink {
 public:
     QStringList Messages;
     QStringList ErrorBoxes;
+    // What happens while a message is up, e.g. a termination request answered in its event loop.
+    std::function<void()> WhileShown;
 
-    void ShowMessage(const QString& text) override { Messages << text; }
+    void ShowMessage(const QString& text) override {
+        Messages << text;
+        if (WhileShown)
+            WhileShown();
+    }
     void ShowErrorBox(const QString& caption, const QString& text) override {
         ErrorBoxes << caption + QLatin1Char('|') + text;
     }

@@ -117,6 +117,7 @@ class TestDamagedFiles : public QObject {
 private slots:
     void settingsSurviveAStartAndAClose_data();
     void settingsSurviveAStartAndAClose();
+    void closedWhileTheStartMessageIsUp();
     void unusableDatabaseOneMessage_data();
     void unusableDatabaseOneMessage();
     void databaseTextsShowAsPlainText();
@@ -189,6 +190,23 @@ void TestDamagedFiles::settingsSurviveAStartAndAClose() {
     next.Main.show();
     QCOMPARE(next.Sink.Messages, QStringList());
     QCOMPARE(ReadAll(settingsPath + QStringLiteral(".bad")), original);
+}
+
+// A termination request that comes while the settings' message of the start is up closes the
+// window in the middle of its first show: nothing may start after it (a clock thread that nobody
+// stops), and main must see that the window is closed rather than wait in an event loop for ever.
+void TestDamagedFiles::closedWhileTheStartMessageIsUp() {
+    const QByteArray damaged = "[Chronovital]\r\nNames=J\xF6rg\r\nBirth=15.03.1990 06:30:00\r\nHint=1\r\n";
+    TWindowFixture f(SomeMoment, damaged, true);
+    f.Sink.WhileShown = [&f] { f.Main.close(); };
+    f.Main.show();
+    QCOMPARE(f.Sink.Messages.size(), 1);
+    QVERIFY(f.Main.IsClosed());
+    QVERIFY(!f.Main.IsShown());
+    QVERIFY(!f.Main.isVisible());
+    QCOMPARE(f.Main.GetTimeThread(), nullptr);
+    // Nothing was changed, so nothing was written: the file stays as the user left it.
+    QCOMPARE(f.IniText(), damaged);
 }
 
 void TestDamagedFiles::unusableDatabaseOneMessage_data() {
