@@ -68,6 +68,18 @@ std::string ResourceName(std::string_view key) {
     return std::string(key);
 }
 
+// Trimmed, but a blank after a backslash is an escaped one that belongs to the text: a value that
+// ends in a backslash and a blank keeps its blank, so it reads the same whatever is appended to it.
+std::string_view TrimmedEscaped(std::string_view s) {
+    const std::string_view trimmed = Trimmed(s);
+    const auto start = static_cast<std::size_t>(trimmed.data() - s.data());
+    std::size_t backslashes = 0;
+    while (backslashes < trimmed.size() && trimmed[trimmed.size() - 1 - backslashes] == '\\')
+        ++backslashes;
+    const bool escapedBlank = backslashes % 2 == 1 && start + trimmed.size() < s.size();
+    return s.substr(start, trimmed.size() + (escapedBlank ? 1 : 0));
+}
+
 std::string Unescaped(std::string_view value) {
     std::string out;
     for (std::size_t k = 0; k < value.size(); ++k) {
@@ -97,7 +109,7 @@ std::vector<TResource> Resources(const std::vector<std::string>& lines) {
             logical += line;
             break;
         }
-        const std::string_view content = Trimmed(logical);
+        const std::string_view content = TrimmedEscaped(logical);
         if (content.empty() || content.front() == '#' || content.front() == '!')
             continue;
         const std::size_t colon = content.find(':');
