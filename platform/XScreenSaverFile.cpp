@@ -68,15 +68,21 @@ std::string ResourceName(std::string_view key) {
     return std::string(key);
 }
 
+// A backslash escapes the character after it, so an odd number of them at the end of a text leaves
+// the last one waiting for a character.
+bool EndsInLoneBackslash(std::string_view s) {
+    std::size_t backslashes = 0;
+    while (backslashes < s.size() && s[s.size() - 1 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
 // Trimmed, but a blank after a backslash is an escaped one that belongs to the text: a value that
 // ends in a backslash and a blank keeps its blank, so it reads the same whatever is appended to it.
 std::string_view TrimmedEscaped(std::string_view s) {
     const std::string_view trimmed = Trimmed(s);
     const auto start = static_cast<std::size_t>(trimmed.data() - s.data());
-    std::size_t backslashes = 0;
-    while (backslashes < trimmed.size() && trimmed[trimmed.size() - 1 - backslashes] == '\\')
-        ++backslashes;
-    const bool escapedBlank = backslashes % 2 == 1 && start + trimmed.size() < s.size();
+    const bool escapedBlank = EndsInLoneBackslash(trimmed) && start + trimmed.size() < s.size();
     return s.substr(start, trimmed.size() + (escapedBlank ? 1 : 0));
 }
 
@@ -356,7 +362,10 @@ TXScreenSaverEdit AddXScreenSaverProgram(const std::optional<std::string>& user,
         while (!kept.empty() && (kept.back() == '\r'))
             kept.remove_suffix(1);
         const std::string carriageReturn(last.size() - kept.size(), '\r');
-        last = std::string(kept) + (hasSeparator ? "" : " \\n") + " \\" + carriageReturn;
+        // A backslash that ends the file continues into nothing and reads as itself; once text
+        // follows it, it would escape that text, so it is written as the escaped backslash it read as.
+        const std::string dangling = EndsInLoneBackslash(kept) ? "\\" : "";
+        last = std::string(kept) + dangling + (hasSeparator ? "" : " \\n") + " \\" + carriageReturn;
         std::string newLine = EntryLine(entry);
         newLine.pop_back(); // the last entry continues into nothing
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(programs.Last) + 1, newLine);
