@@ -4,11 +4,9 @@
 // shows advice texts. On the offscreen platform, with the program's Tahoma.
 
 #include "canvas/qt/QtCanvas.h"
-#include "platform/qt/Fonts.h"
 #include "saver/SaverFrame.h"
 #include "saver/SaverPaint.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -54,15 +52,3 @@ void Timed(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_FullScreenFrame)->Apply(Timed);
 BENCHMARK(BM_FrameNumbers)->Apply(Timed);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    cv::platform::EnsureTahoma();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

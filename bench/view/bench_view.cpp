@@ -8,7 +8,6 @@
 
 #include "tests/app/WindowFixture.h"
 
-#include "platform/qt/Fonts.h"
 #include "view/PointMarkers.h"
 
 #include <QApplication>
@@ -95,15 +94,3 @@ void Timed(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_DragRecalculate)->Apply(Timed);
 BENCHMARK(BM_FullRecalculate)->Apply(Timed);
 BENCHMARK(BM_PanelPeriodPaint)->Apply(Timed);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    cv::platform::EnsureTahoma();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
