@@ -352,7 +352,10 @@ TXScreenSaverEdit AddXScreenSaverProgram(const std::optional<std::string>& user,
         // the separator before its backslash when it has none.
         if (!hasSeparator) {
             std::string& before = lines[programs.Last - 1];
-            before.insert(before.find_last_of('\\'), " \\n");
+            const std::size_t continuation = before.find_last_of('\\');
+            // A lone backslash before it reads as itself; it must not escape the separator's blank.
+            const bool dangling = EndsInLoneBackslash(std::string_view(before).substr(0, continuation));
+            before.insert(continuation, dangling ? "\\ \\n" : " \\n");
         }
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(programs.Last), EntryLine(entry));
     } else {
