@@ -191,6 +191,33 @@ std::string EntryLine(const std::string& entry) {
     return "\t\t\t\t" + entry + "\t\t\t    \\n\\";
 }
 
+// An entry as a line of the list reads it back.
+std::string EntryText(const TXScreenSaverEntry& entry) {
+    std::string text = entry.Enabled ? "" : "-";
+    if (!entry.Visual.empty())
+        text.append(entry.Visual).append(": ");
+    if (!entry.Name.empty())
+        text.append("\"").append(entry.Name).append("\" ");
+    text.append(entry.Command);
+    return ResourceText(text);
+}
+
+// The list over the lines of programs written anew, one entry a line, keeping the setting's name.
+void RewriteList(std::vector<std::string>& lines, const TResource& programs,
+                 const std::vector<TXScreenSaverEntry>& entries, const std::string& added) {
+    const std::string& first = lines[programs.First];
+    const std::size_t colon = first.find(':');
+    std::vector<std::string> list{(colon == std::string::npos ? std::string("programs:") : first.substr(0, colon + 1)) +
+                                  "\t\t\\"};
+    for (const TXScreenSaverEntry& entry : entries)
+        list.push_back(EntryLine(EntryText(entry)));
+    list.push_back(EntryLine(added));
+    list.back().pop_back(); // the last entry continues into nothing
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(programs.First),
+                lines.begin() + static_cast<std::ptrdiff_t>(programs.Last) + 1);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(programs.First), list.begin(), list.end());
+}
+
 // Sets "name: value" in place, keeping the name and the blanks after the colon as they were;
 // adds the line before the programs list when the text has none.
 void SetResource(std::vector<std::string>& lines, std::string_view name, const std::string& value,
@@ -332,7 +359,11 @@ TXScreenSaverEdit AddXScreenSaverProgram(const std::optional<std::string>& user,
     }
 
     const TResource programs = *Find(Resources(lines), "programs");
-    edit.Selected = static_cast<int>(Entries(programs.Value).size());
+    // The list the user has now: their own, or the system's.
+    const std::vector<TXScreenSaverEntry> listed =
+        userHasList ? Entries(programs.Value) : XScreenSaverPrograms(systemDefaults);
+    const std::vector<std::string> asRead = lines;
+    edit.Selected = static_cast<int>(listed.size());
     std::string entry;
     if (!prettyName.empty())
         entry.append("\"").append(prettyName).append("\" ");
@@ -372,6 +403,15 @@ TXScreenSaverEdit AddXScreenSaverProgram(const std::optional<std::string>& user,
         std::string newLine = EntryLine(entry);
         newLine.pop_back(); // the last entry continues into nothing
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(programs.Last) + 1, newLine);
+    }
+
+    // The list's last lines can be written in ways whose escapes the added lines would change
+    // (a backslash left alone at the end of the file or of the list); the list is then written
+    // anew, every entry as it was read, rather than lose or change one.
+    const std::vector<TXScreenSaverEntry> after = Entries(Find(Resources(lines), "programs")->Value);
+    if (after.size() != listed.size() + 1 || !std::equal(listed.begin(), listed.end(), after.begin())) {
+        lines = asRead;
+        RewriteList(lines, programs, listed, entry);
     }
 
     std::size_t programsLine = programs.First;
