@@ -4,6 +4,7 @@
 #include "settings/ColorButton.h"
 #include "settings/SettingsStore.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -96,6 +98,7 @@ TFormSettings::TFormSettings(TSettingsStore& store, QWidget* parent) : QDialog(p
     ShowStore();
     ConnectControls();
     RetranslateUi();
+    ShowPickerLanguage(Store.English());
 }
 
 void TFormSettings::CreateControls() {
@@ -147,6 +150,14 @@ void TFormSettings::ConnectControls() {
             [store](const QDateTime& value) { store->SetBirth(FromPickerValue(value)); });
 
     connect(&Store, &TSettingsStore::Changed, this, &TFormSettings::ShowStore);
+    connect(&Store, &TSettingsStore::EnglishChanged, this, &TFormSettings::ShowPickerLanguage);
+}
+
+void TFormSettings::ShowPickerLanguage(bool english) {
+    const QLocale locale(english ? QLocale::English : QLocale::Russian);
+    DateTimePickerBirth->setLocale(locale);
+    // The calendar is a window of its own, which a locale set on the field does not reach.
+    DateTimePickerBirth->calendarWidget()->setLocale(locale);
 }
 
 void TFormSettings::ShowStore() {
