@@ -37,15 +37,6 @@ const QLatin1String PointSql("select hint, hint_eng from point\n"
 const QLatin1String Driver("QSQLITE");
 const QLatin1String ReadOnly("QSQLITE_OPEN_READONLY");
 
-// The database's own words where it gave some; Qt's summary only when it did not.
-QString ErrorText(const QSqlError& error) {
-    if (!error.databaseText().isEmpty())
-        return error.databaseText();
-    if (!error.text().trimmed().isEmpty())
-        return error.text().trimmed();
-    return QStringLiteral("The database is not open");
-}
-
 std::string Utf8(const QVariant& value) {
     return value.toString().toStdString();
 }
@@ -62,6 +53,16 @@ struct TCause {
 };
 
 TCause SameInBoth(const QString& text) { return {text, text}; }
+
+// The database's own words where it gave some (the same in both languages); Qt's summary only when
+// it did not; and where neither said anything, our own words in both languages.
+TCause ErrorCause(const QSqlError& error) {
+    if (!error.databaseText().isEmpty())
+        return SameInBoth(error.databaseText());
+    if (!error.text().trimmed().isEmpty())
+        return SameInBoth(error.text().trimmed());
+    return {QStringLiteral("The database is not open"), QStringLiteral("База данных не открыта")};
+}
 
 struct TTableColumns {
     QLatin1String Table;
@@ -98,18 +99,18 @@ std::optional<TCause> CheckDatabase(const QSqlDatabase& db) {
     // file may call a function that could have side effects.
     if (!SetPragma(query, QLatin1String("query_only"), 1) || !SetPragma(query, QLatin1String("trusted_schema"), 0)) {
         if (query.lastError().isValid())
-            return SameInBoth(ErrorText(query.lastError()));
+            return ErrorCause(query.lastError());
         return TCause{QStringLiteral("this SQLite library cannot be set to read it safely"),
                       QStringLiteral("эту библиотеку SQLite не удаётся настроить на безопасное чтение")};
     }
     for (const TTableColumns& table : Schema) {
         if (!query.exec(QStringLiteral("pragma table_info(\"%1\")").arg(table.Table)))
-            return SameInBoth(ErrorText(query.lastError()));
+            return ErrorCause(query.lastError());
         QStringList present;
         while (query.next())
             present << query.value(1).toString();
         if (query.lastError().isValid())
-            return SameInBoth(ErrorText(query.lastError()));
+            return ErrorCause(query.lastError());
         if (present.isEmpty())
             return TCause{QStringLiteral("it has no table \"%1\"").arg(table.Table),
                           QStringLiteral("в ней нет таблицы \"%1\"").arg(table.Table)};
@@ -211,7 +212,7 @@ struct TDataModuleDB::TState {
             return {};
         QSqlError error;
         if (!Prepare(lookup, error)) {
-            Report(SameInBoth(ErrorText(error)));
+            Report(ErrorCause(error));
             return {};
         }
         QSqlQuery& query = *lookup.Query;
@@ -232,7 +233,7 @@ struct TDataModuleDB::TState {
         if (!ok) {
             // An empty text rather than nothing: the caller must not show the previous
             // lookup's text on the next marker.
-            Report(SameInBoth(ErrorText(error)));
+            Report(ErrorCause(error));
             return {};
         }
         return IsEnglish() ? english : russian;
@@ -250,7 +251,7 @@ TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<bool()> 
     db.setDatabaseName(databasePath);
     db.setConnectOptions(ReadOnly);
     if (!db.open()) {
-        State->Unusable = SameInBoth(ErrorText(db.lastError()));
+        State->Unusable = ErrorCause(db.lastError());
         return;
     }
     State->Unusable = CheckDatabase(db);
@@ -266,7 +267,7 @@ TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<bool()> 
     for (TLookup* lookup : {&State->Hint, &State->Short, &State->Point}) {
         QSqlError error;
         if (!State->Prepare(*lookup, error)) {
-            State->Unusable = SameInBoth(ErrorText(error));
+            State->Unusable = ErrorCause(error);
             break;
         }
     }
@@ -361,7 +362,7 @@ void TDataModuleDB::ReadMeridians(std::array<TMeridian, MeridianCount>& into, bo
             }
         }
         if (query.lastError().isValid())
-            State->Report(SameInBoth(ErrorText(query.lastError())));
+            State->Report(ErrorCause(query.lastError()));
         query.finish();
     }
     for (; k < into.size(); ++k) {

@@ -5,6 +5,7 @@
 #include "settings/ColorButton.h"
 #include "settings/SettingsStore.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -85,6 +87,7 @@ TFormSettings::TFormSettings(TSettingsStore& store, QWidget* parent) : QDialog(p
     ShowStore();
     ConnectControls();
     RetranslateUi();
+    ShowPickerLanguage(Store.English());
 }
 
 void TFormSettings::CreateControls() {
@@ -136,6 +139,14 @@ void TFormSettings::ConnectControls() {
             [store](const QDateTime& value) { store->SetBirth(FromPickerValue(value)); });
 
     connect(&Store, &TSettingsStore::Changed, this, &TFormSettings::ShowStore);
+    connect(&Store, &TSettingsStore::EnglishChanged, this, &TFormSettings::ShowPickerLanguage);
+}
+
+void TFormSettings::ShowPickerLanguage(bool english) {
+    const QLocale locale(english ? QLocale::English : QLocale::Russian);
+    DateTimePickerBirth->setLocale(locale);
+    // The calendar is a window of its own, which a locale set on the field does not reach.
+    DateTimePickerBirth->calendarWidget()->setLocale(locale);
 }
 
 void TFormSettings::ShowStore() {

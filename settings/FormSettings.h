@@ -33,6 +33,9 @@ private:
     void CreateControls();
     void ConnectControls();
     void RetranslateUi();
+    // The birth date's month names (in the field and in its calendar) in the program's language,
+    // whatever the system's.
+    void ShowPickerLanguage(bool english);
     // At construction and after every change of the store, whoever made it.
     void ShowStore();
     // Escape closes the dialog; true when the key was used.

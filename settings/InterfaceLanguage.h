@@ -1,6 +1,7 @@
 #pragma once
 // The language of every text follows the store's English setting: cleared, the Russian
-// translation is installed in the application; set, it is removed again.
+// translations (ours and Qt's own, for the buttons and dialogs Qt draws) are installed in the
+// application; set, they are removed again.
 //
 // The program makes this object right after the store, so that its connection to
 // EnglishChanged comes first: by the time any other listener of EnglishChanged runs (a window
@@ -26,6 +27,7 @@ private:
     void Follow(bool english);
 
     QTranslator Russian;
+    QTranslator QtRussian;
     bool RussianInstalled = false;
 };
 

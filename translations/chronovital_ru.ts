@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>LP</source>
-        <translation>УТ</translation>
+        <translation>ТУ</translation>
     </message>
     <message>
         <source>Show Lucky Points</source>
-        <translation>Показать удачные точки</translation>
+        <translation>Показать точки удачи</translation>
     </message>
     <message>
         <source>Cardioids</source>

@@ -10,12 +10,17 @@
 #include "view/PointMarkers.h"
 #include "view/Round.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QToolTip>
 
 namespace cv {
 
 namespace {
+
+// The name box stands this far in from either side of the row.
+constexpr int NameBoxInset = 200;
 
 // Where the bars and labels of one row go, and how minutes map to x.
 struct TPeriodRow {
@@ -113,6 +118,30 @@ void TPeriodsPanel::RebuildPointMarkers() {
     }
 }
 
+QRect TPeriodsPanel::NameBox(int i) const {
+    const int y0 = i * (height() / MeridianCount);
+    return QRect(QPoint(NameBoxInset, y0), QPoint(width() - NameBoxInset - 1, y0 + NameBoxHeight - 3));
+}
+
+bool TPeriodsPanel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // The name boxes are painted, not widgets, so their tool tips are found here by position.
+    const QPoint pos = static_cast<QHelpEvent*>(event)->pos();
+    for (int i = 0; i < MeridianCount; ++i) {
+        const QRect box = NameBox(i);
+        const QString tip = platform::PlainToolTip(
+            QString::fromStdString(State.Meridians[static_cast<std::size_t>(i)].Descript));
+        if (box.contains(pos) && !tip.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this, box, HintHidePause);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
 void TPeriodsPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     TQtCanvas canvas(painter);
@@ -163,7 +192,7 @@ void TPeriodsPanel::PanelPeriodPaint(TCanvas& canvas) const {
 
         canvas.Brush.Color = clBtnFace;
         canvas.Pen.Color = clGray;
-        canvas.RoundRect(200, y0, Width - 200, y0 + NameBoxHeight - 2, 12, 12);
+        canvas.RoundRect(NameBoxInset, y0, Width - NameBoxInset, y0 + NameBoxHeight - 2, 12, 12);
 
         canvas.Font.SetSize(10);
         canvas.Font.Color = clBlack;

@@ -1,7 +1,8 @@
 #pragma once
 // The periods panel: one 40-pixel row per meridian, the day running from 00:00 at the left to
 // 23:59 at the right, the periods of the chosen view as bars at the bottom of each row, a dotted
-// line at the shown time, each row's name box and tip icon, and the lucky point markers.
+// line at the shown time, each row's name box and tip icon, and the lucky point markers. The name
+// box shows the meridian's advice line; its tool tip, the meridian's description.
 
 #include <QWidget>
 
@@ -31,9 +32,13 @@ public:
     void PanelPeriodPaint(TCanvas& canvas) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The name box of row i as painted: its right and bottom edge are the first pixels outside.
+    QRect NameBox(int i) const;
+
     const TShownState& State;
     const TSettingsStore& Settings;
     const TImageList& Images;

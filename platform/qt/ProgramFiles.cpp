@@ -26,12 +26,18 @@ QString ProgramFile(const QString& suffix) {
     return beside;
 }
 
-QString HelpFolder() {
-    const QString beside = ProgramFolder() + QStringLiteral("/help");
+namespace {
+QString DataFolder(const QString& name) {
+    const QString beside = ProgramFolder() + QLatin1Char('/') + name;
     if (QFileInfo(beside).isDir())
         return beside;
-    const QString installed = InstalledDataFolder() + QStringLiteral("/help");
+    const QString installed = InstalledDataFolder() + QLatin1Char('/') + name;
     return QFileInfo(installed).isDir() ? installed : beside;
 }
+} // namespace
+
+QString HelpFolder() { return DataFolder(QStringLiteral("help")); }
+
+QString TranslationsFolder() { return DataFolder(QStringLiteral("translations")); }
 
 } // namespace cv

@@ -17,5 +17,8 @@ QString ProgramFile(const QString& suffix);
 // The folder of the help pages: "help" beside the program, else in the installed data folder,
 // else (missing, so that the user can be told where it was looked for) beside the program.
 QString HelpFolder();
+// The folder of translation files that ship with the program ("translations" beside it, else in
+// the installed data folder, else the path beside it).
+QString TranslationsFolder();
 
 } // namespace cv

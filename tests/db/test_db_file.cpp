@@ -5,7 +5,9 @@
 #include "db/DataModuleDB.h"
 #include "model/MeridianTables.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
 
@@ -35,6 +37,8 @@ private slots:
     void everyTipAndShortText();
     void everyPointText_data();
     void everyPointText();
+    void helpLegend_data();
+    void helpLegend();
 };
 
 void TestDatabaseFile::initTestCase() {
@@ -94,9 +98,11 @@ void TestDatabaseFile::meridians() {
     const cv::TMeridian& ru = russian[static_cast<std::size_t>(meridian)];
     const cv::TMeridian& en = english[static_cast<std::size_t>(meridian)];
     QVERIFY(ru.Title != en.Title);
-    // The advice lines that the periods panel draws in the name boxes.
+    // The advice lines that the periods panel draws in the name boxes: the Russian ones are the
+    // screen saver's, the English ones say the same in the database's own plainer wording.
     QCOMPARE(QString::fromStdString(ru.Hint), adviceRu);
-    QCOMPARE(QString::fromStdString(en.Hint), adviceEn);
+    QVERIFY(!en.Hint.empty());
+    QVERIFY(QString::fromStdString(en.Hint) != adviceEn);
     QVERIFY(ru.Descript != en.Descript);
 }
 
@@ -145,6 +151,54 @@ void TestDatabaseFile::everyPointText() {
         }
     }
     QCOMPARE(texts.size(), 132);
+}
+
+void TestDatabaseFile::helpLegend_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("English") << true << QStringLiteral(LUMIVARA_HELP_DIR "/Chronovital.en.html");
+    QTest::newRow("Russian") << false << QStringLiteral(LUMIVARA_HELP_DIR "/Chronovital.ru.html");
+}
+
+// The help's table of the twelve meridians repeats the database's texts; an edit of one without
+// the other shows here.
+void TestDatabaseFile::helpLegend() {
+    QFETCH(bool, english);
+    QFETCH(QString, page);
+    QFile file(page);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(page));
+    const QString html = QString::fromUtf8(file.readAll());
+    const qsizetype legend = html.indexOf(QStringLiteral("<table class=\"legend\">"));
+    QVERIFY(legend >= 0);
+    const QString table = html.mid(legend, html.indexOf(QStringLiteral("</table>"), legend) - legend);
+
+    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"));
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QList<QStringList> rows;
+    for (const QString& line : table.split(QLatin1Char('\n'))) {
+        QStringList cells;
+        for (auto it = cell.globalMatch(line); it.hasNext();)
+            cells << it.next().captured(1).remove(tag).replace(QStringLiteral("&amp;"), QStringLiteral("&")).trimmed();
+        if (!cells.isEmpty())
+            rows << cells;
+    }
+    QCOMPARE(rows.size(), cv::MeridianCount);
+
+    std::array<cv::TMeridian, cv::MeridianCount> meridians{};
+    Db->ReadMeridians(meridians, english);
+    for (int i = 0; i < cv::MeridianCount; ++i) {
+        const QStringList& row = rows[i];
+        const cv::TMeridian& m = meridians[static_cast<std::size_t>(i)];
+        QCOMPARE(row.size(), 7);
+        QCOMPARE(row[0], QString::number(i + 1));
+        QCOMPARE(row[1], QString::fromStdString(m.Short));
+        QCOMPARE(row[2], QString::fromStdString(m.Title));
+        QCOMPARE(row[3], QString::fromStdString(cv::MinuteText(cv::PeakHours[static_cast<std::size_t>(i)] * 60)));
+        const cv::TColor c = m.Color;
+        QCOMPARE(row[4], QStringLiteral("%1, %2, %3").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+        QCOMPARE(row[5], QString::fromStdString(m.Hint));
+        QCOMPARE(row[6], QString::fromStdString(m.Descript));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseFile)

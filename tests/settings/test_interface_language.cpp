@@ -6,10 +6,16 @@
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace cv;
 
@@ -29,6 +35,10 @@ private slots:
     void dialogCaption_data();
     void dialogCaption();
     void switchedBeforeOtherListeners();
+    void qtOwnTexts_data();
+    void qtOwnTexts();
+    void birthMonthNames_data();
+    void birthMonthNames();
 };
 
 void TestInterfaceLanguage::initTestCase() {
@@ -98,6 +108,61 @@ void TestInterfaceLanguage::switchedBeforeOtherListeners() {
     store.SetEnglish(false);
     store.SetEnglish(true);
     QCOMPARE(heard, QStringList({QStringLiteral("Настройки"), QStringLiteral("Settings")}));
+}
+
+void TestInterfaceLanguage::qtOwnTexts_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("colorTitle");
+    QTest::newRow("Russian") << false << QStringLiteral("Отмена") << QStringLiteral("Выбор цвета");
+    QTest::newRow("English") << true << QStringLiteral("Cancel") << QStringLiteral("Select Color");
+}
+
+// The buttons and dialogs that Qt draws itself speak the program's language too.
+void TestInterfaceLanguage::qtOwnTexts() {
+    QFETCH(bool, english);
+    QFETCH(QString, cancel);
+    QFETCH(QString, colorTitle);
+    TSettingsStore store;
+    store.SetEnglish(!english);
+    const TInterfaceLanguage language(store);
+    store.SetEnglish(english);
+
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Chronovital"), QStringLiteral("?"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
+    QColorDialog dialog;
+    QCOMPARE(dialog.windowTitle(), colorTitle);
+}
+
+void TestInterfaceLanguage::birthMonthNames_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("calendarMonth");
+    QTest::newRow("Russian") << false << QStringLiteral("января") << QStringLiteral("январь");
+    QTest::newRow("English") << true << QStringLiteral("January") << QStringLiteral("January");
+}
+
+// The tests run under an English system locale: the birth date's month names follow the program.
+void TestInterfaceLanguage::birthMonthNames() {
+    QFETCH(bool, english);
+    QFETCH(QString, field);
+    QFETCH(QString, calendarMonth);
+    TSettingsStore store;
+    store.SetEnglish(!english);
+    store.SetBirth(EncodeDateTime(1990, 1, 15, 7, 30));
+    const TInterfaceLanguage language(store);
+    TFormSettings form(store);
+    store.SetEnglish(english);
+
+    auto* picker = form.findChild<QDateTimeEdit*>(QStringLiteral("DateTimePickerBirth"));
+    QVERIFY(picker);
+    QVERIFY2(picker->text().contains(field), qPrintable(picker->text()));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    calendar->setCurrentPage(1990, 1);
+    auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(month);
+    QCOMPARE(month->text(), calendarMonth);
 }
 
 QTEST_MAIN(TestInterfaceLanguage)

@@ -15,6 +15,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QSet>
+#include <QToolTip>
 #include <QtTest>
 
 #include <memory>
@@ -180,6 +183,8 @@ private slots:
     void rows();
     void rowNames_data();
     void rowNames();
+    void nameBoxToolTips_data();
+    void nameBoxToolTips();
 };
 
 void TestPeriodsPanel::initTestCase() {
@@ -405,6 +410,43 @@ void TestPeriodsPanel::rowNames() {
         QVERIFY2(ink.left() > 200 && ink.right() < PanelWidth - 201, qPrintable(where));
         QVERIFY2(ink.bottom() <= y0 + boxHeight - 1, qPrintable(where));
     }
+}
+
+void TestPeriodsPanel::nameBoxToolTips_data() {
+    rowNames_data();
+}
+
+// Each name box's tool tip is its meridian's description; beside the box and below it, on the
+// bars, the panel has none.
+void TestPeriodsPanel::nameBoxToolTips() {
+    QFETCH(bool, english);
+    const auto f = Window(WorkedExample, ViewGood, true, false, english);
+    TPeriodsPanel& panel = Panel(*f);
+    const int boxHeight = RowTextHeight(panel) - 2;
+    const auto hover = [&panel](QPoint pos) {
+        QHelpEvent event(QEvent::ToolTip, pos, panel.mapToGlobal(pos));
+        QApplication::sendEvent(&panel, &event);
+    };
+
+    for (const QPoint outside : {QPoint(199, 5), QPoint(PanelWidth - 200, 5), QPoint(360, boxHeight + 1),
+                                 QPoint(360, RowPitch + BarTop + 5)}) {
+        hover(outside);
+        QVERIFY2(!QToolTip::isVisible(), qPrintable(QStringLiteral("%1,%2").arg(outside.x()).arg(outside.y())));
+    }
+    QStringList tips;
+    for (int i = 0; i < MeridianCount; ++i) {
+        const int y0 = i * RowPitch;
+        const QString descript = QString::fromStdString(f->State().GetMeridian(i).Descript);
+        QVERIFY(!descript.isEmpty());
+        for (const QPoint inside : {QPoint(200, y0), QPoint(PanelWidth - 201, y0 + boxHeight - 1)}) {
+            hover(inside);
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), descript);
+        }
+        tips << QToolTip::text();
+    }
+    QCOMPARE(QSet<QString>(tips.begin(), tips.end()).size(), MeridianCount);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestPeriodsPanel)
