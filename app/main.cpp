@@ -2,6 +2,7 @@
 // loop until the main window closes.
 
 #include "app/FormChronovital.h"
+#include "app/LoginStart.h"
 #include "app/MessageBoxSink.h"
 #include "db/DataModuleDB.h"
 #include "platform/qt/Fonts.h"
@@ -46,6 +47,9 @@ int main(int argc, char* argv[]) {
     cv::TFormHint formHint;
     cv::TFormSettings formSettings(settings);
     formChronovital.Attach(formAbout, formCardioids, formHint, formSettings);
-    formChronovital.show();
+    if (QApplication::arguments().contains(QLatin1String(cv::StartedAtLoginArgument)))
+        formChronovital.ShowAtLogin();
+    else
+        formChronovital.show();
     return QApplication::exec();
 }
