@@ -3,6 +3,7 @@
 
 #include "app/FormChronovital.h"
 #include "app/LoginStart.h"
+#include "app/ProgramUsage.h"
 #include "app/MessageBoxSink.h"
 #include "db/DataModuleDB.h"
 #include "platform/qt/Fonts.h"
@@ -19,6 +20,8 @@
 #include <QFont>
 
 int main(int argc, char* argv[]) {
+    if (cv::AskedForUsage(argc, argv))
+        return cv::PrintUsage(argc, argv);
     QApplication application(argc, argv);
     // Where the settings go when the program's folder cannot be written.
     QApplication::setOrganizationName(QStringLiteral("Lumivara"));

@@ -9,7 +9,9 @@ namespace cv {
 
 // The folder of the running executable.
 QString ProgramFolder();
-// The installed data folder (<prefix>/share/chronovital, relative to the executable).
+// The installed data folder (<prefix>/share/chronovital), found from the executable's folder by
+// the relative path the build computed from the install folders; the one of the main program's
+// or of the screen saver's folder that exists (the first when neither does).
 QString InstalledDataFolder();
 // "Chronovital" + suffix (".dat", ".ini", ...) beside the program when it exists there, else in
 // the installed data folder when it exists there, else the path beside the program.
@@ -17,5 +19,10 @@ QString ProgramFile(const QString& suffix);
 // The folder of the help pages: "help" beside the program, else in the installed data folder,
 // else (missing, so that the user can be told where it was looked for) beside the program.
 QString HelpFolder();
+// The screen saver Chronovital.scr: beside the program, else in the folder an install put it in,
+// else (missing) the path beside the program.
+QString SaverProgram();
+// A path as a --help text shows it: native separators, and " (missing)" when nothing is there.
+QString PathForUser(const QString& path);
 
 } // namespace cv
