@@ -1,6 +1,7 @@
 #pragma once
 // The language of every text follows the store's English setting: cleared, the Russian
-// translation is installed in the application; set, it is removed again.
+// translation is installed in the application (ours, and Qt's own for the texts of its dialogs
+// and message box buttons where the system has it); set, it is removed again.
 //
 // The program makes this object right after the store, so that its connection to
 // EnglishChanged comes first: by the time any other listener of EnglishChanged runs (a window
@@ -26,7 +27,9 @@ private:
     void Follow(bool english);
 
     QTranslator Russian;
+    QTranslator QtRussian;
     bool RussianInstalled = false;
+    bool QtRussianInstalled = false;
 };
 
 } // namespace cv
