@@ -79,8 +79,9 @@ void ForgetSwitch(const std::wstring& name) {
 
 bool IsStartAtLogin(const TLoginItem& item) {
     const std::wstring name = Wide(item.Name);
-    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, RunKey, name.c_str(), RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ,
-                                        nullptr, nullptr, nullptr);
+    // An expandable string counts too; asking for one needs RRF_NOEXPAND, else the call fails.
+    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, RunKey, name.c_str(),
+                                        RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr, nullptr, nullptr);
     return status == ERROR_SUCCESS && !TurnedOffByUser(name);
 }
 
