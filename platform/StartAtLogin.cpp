@@ -4,9 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -173,59 +171,6 @@ std::string EntryText(const TLoginItem& item, bool hidden) {
     return text;
 }
 
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : Fd(fd) {}
-    ~TDescriptor() { Close(); }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int Get() const { return Fd; }
-    int Close() {
-        const int result = Fd >= 0 ? ::close(Fd) : 0;
-        Fd = -1;
-        return result;
-    }
-
-private:
-    int Fd;
-};
-
-// The whole text goes to a new file in the same folder, reaches the disk, and then takes the old
-// file's place in one rename: the desktop reads either the old entry or the new one, never half
-// of one, also after a crash.
-std::string WriteAtomically(const fs::path& file, const std::string& text) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    if (error)
-        return file.parent_path().string() + ": " + error.message();
-    std::string name = file.filename().string();
-    name.insert(0, 1, '.');
-    name.append(".XXXXXX");
-    std::string temporary = (file.parent_path() / name).string();
-    TDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.Get() < 0)
-        return file.parent_path().string() + ": " + SystemError(errno);
-    const auto fail = [&temporary](const std::string& what) {
-        ::unlink(temporary.c_str());
-        return what;
-    };
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd.Get(), text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail(file.string() + ": " + SystemError(errno));
-        written += static_cast<std::size_t>(n);
-    }
-    // mkostemp made the file for its owner only; an entry is as readable as the folder lets it be.
-    if (::fchmod(fd.Get(), 0644) != 0 || ::fsync(fd.Get()) != 0 || fd.Close() != 0)
-        return fail(file.string() + ": " + SystemError(errno));
-    if (::rename(temporary.c_str(), file.c_str()) != 0)
-        return fail(file.string() + ": " + SystemError(errno));
-    return {};
-}
-
 std::string Remove(const fs::path& file) {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT)
         return file.string() + ": " + SystemError(errno);
@@ -242,12 +187,13 @@ bool IsStartAtLogin(const TLoginItem& item) {
 std::string SetStartAtLogin(const TLoginItem& item, bool enabled) {
     if (item.Program.string().find_first_of("\n\r") != std::string::npos)
         return item.Program.string() + ": a path with a line break cannot be started at login";
+    // Replaced whole: a desktop starting meanwhile reads the old entry or the new one, never half.
     const fs::path userEntry = UserAutostartFolder() / EntryName(item);
     if (enabled)
-        return WriteAtomically(userEntry, EntryText(item, false));
+        return ReplaceFileContents(userEntry, EntryText(item, false));
     // An entry the system gives every user is turned off by one of the user's own that hides it.
     if (const TFoundEntry system = FindEntry(item, true); system.Found && system.Starts)
-        return WriteAtomically(userEntry, EntryText(item, true));
+        return ReplaceFileContents(userEntry, EntryText(item, true));
     return Remove(userEntry);
 }
 
