@@ -3,7 +3,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build run test bench fuzz clean
+.PHONY: all deps configure build run test package bench fuzz clean
 
 all: build
 
@@ -18,6 +18,10 @@ build: configure
 
 test: build
 	ctest --preset $(PRESET)
+
+# The Debian package build/$(PRESET)/chronovital_<version>_<arch>.deb, made from the install rules.
+package: configure
+	cmake --build --preset $(PRESET) --target package
 
 # Only the program and what a run needs beside it (the database, the help).
 run: configure

@@ -34,6 +34,10 @@ TCommands::TCommands(QMainWindow& window, const TImageList& images) : QObject(&w
     ActionHelp = make("ActionHelp", imgHelp, QKeySequence(Qt::Key_F1));
     ActionAbout = make("ActionAbout", imgAbout, {});
     ActionShow = make("ActionShow", imgShow, {});
+    // No picture: the menu shows its check mark in the picture's place.
+    ActionStartAtLogin = new QAction(&window);
+    ActionStartAtLogin->setObjectName(QStringLiteral("ActionStartAtLogin"));
+    ActionStartAtLogin->setCheckable(true);
 
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("MainMenuChronovital"));
@@ -51,7 +55,8 @@ TCommands::TCommands(QMainWindow& window, const TImageList& images) : QObject(&w
         return m;
     };
     MenuFile = menu("MenuFile", {ActionSettings, nullptr, ActionHint, ActionScreensaver, nullptr, ActionExit});
-    MenuService = menu("MenuService", {ActionNow, ActionStop, ActionBirth, ActionPoints, nullptr, ActionCardioids});
+    MenuService = menu("MenuService", {ActionNow, ActionStop, ActionBirth, ActionPoints, nullptr, ActionCardioids,
+                                       nullptr, ActionStartAtLogin});
     MenuHelp = menu("MenuHelp", {ActionHelp, nullptr, ActionAbout});
 
     PopupMenuView = new QMenu(&window);
@@ -99,6 +104,7 @@ void TCommands::RetranslateCommands() {
     set(ActionHelp, tr("Help"), tr("Help file"));
     set(ActionAbout, tr("About"), tr("Program Information"));
     set(ActionShow, tr("Show"), {});
+    set(ActionStartAtLogin, tr("Start at login"), {});
 
     MenuItemGood->setText(tr("Good"));
     MenuItemMedium->setText(tr("50/50"));

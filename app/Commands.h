@@ -42,6 +42,8 @@ public:
     QAction* ActionHelp = nullptr;
     QAction* ActionAbout = nullptr;
     QAction* ActionShow = nullptr;
+    // Checkable; its mark shows whether the desktop starts the program at login.
+    QAction* ActionStartAtLogin = nullptr;
 
     QMenu* MenuFile = nullptr;
     QMenu* MenuService = nullptr;

@@ -105,6 +105,15 @@ void TFormChronovital::SetSettingsFile(TSettingsFile file) { SettingsFile = std:
 void TFormChronovital::SetHintOpener(std::function<void(TFormHint&)> open) { OpenHint = std::move(open); }
 void TFormChronovital::SetClockThreadEnabled(bool enabled) { ClockThreadEnabled = enabled; }
 
+void TFormChronovital::ShowAtLogin() {
+    // The settings are read by the first show; here before the window shows, so that the
+    // Minimize setting is known before anything appears.
+    FormShow();
+    if (Settings.Minimize() && TrayIcon->HasTray())
+        return;
+    showMinimized();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Building and wiring
 
@@ -175,6 +184,12 @@ void TFormChronovital::WireCommands() {
     on(c.ActionHelp, [this] { ProgramHelp.ActionHelpExecute(Settings.English(), Messages); });
     on(c.ActionAbout, [this] { ActionAboutExecute(); });
     on(c.ActionShow, [this] { ActionShowExecute(); });
+    on(c.ActionStartAtLogin, [this] {
+        LoginStartCommand.ActionStartAtLoginExecute(*CommandList->ActionStartAtLogin, Settings.English(), Messages);
+    });
+    // Read from the system each time: the desktop's own settings may have changed it meanwhile.
+    connect(c.MenuService, &QMenu::aboutToShow, this,
+            [this] { LoginStartCommand.Refresh(*CommandList->ActionStartAtLogin); });
     connect(&c, &TCommands::ViewChosen, state, &TMainState::MenuItemGoodClick);
 
     PanelHeader->SpeedButton13->setDefaultAction(c.ActionNow);

@@ -5,6 +5,7 @@
 // file at the first showing and writes it at the end.
 
 #include "app/Commands.h"
+#include "app/LoginStart.h"
 #include "app/MainState.h"
 #include "app/ProgramHelp.h"
 #include "app/ScreenSaverInstall.h"
@@ -61,12 +62,18 @@ public:
     void SetHintOpener(std::function<void(TFormHint&)> open);
     void SetClockThreadEnabled(bool enabled);
 
+    // Started by the desktop at login: the first-show work is done, and the window goes where
+    // minimizing it would: hidden to the tray when the Minimize setting is on and there is a
+    // tray, else minimized on the taskbar.
+    void ShowAtLogin();
+
     TMainState& State() { return MainState; }
     const TMainState& State() const { return MainState; }
     TCommands& Commands() { return *CommandList; }
     TTrayIcon& Tray() { return *TrayIcon; }
     TProgramHelp& Help() { return ProgramHelp; }
     TScreenSaverInstall& ScreenSaver() { return ScreenSaverInstall; }
+    TLoginStart& LoginStart() { return LoginStartCommand; }
     const TImageList& GetImageList() const { return ImageListChronovital; }
     const TTimeThread* GetTimeThread() const { return TimeThread.get(); }
     bool IsShown() const { return Shown; }
@@ -116,6 +123,7 @@ private:
     TImageList ImageListChronovital;
     TProgramHelp ProgramHelp;
     TScreenSaverInstall ScreenSaverInstall{this};
+    TLoginStart LoginStartCommand;
 
     THeader* PanelHeader = nullptr;
     TTimeRuler* PanelTime = nullptr;

@@ -58,7 +58,7 @@ bool WriteText(const QString& path, const std::string& text, QString& error) {
 } // namespace
 
 TScreenSaverInstall::TScreenSaverInstall(QWidget* parent)
-    : Parent(parent), SaverPathValue(ProgramFolder() + QStringLiteral("/Chronovital.scr")),
+    : Parent(parent), SaverPathValue(SaverProgram()),
       Ask([this](const QString& caption, const QString& text) {
           return QMessageBox::question(Parent.data(), caption, text, QMessageBox::Yes | QMessageBox::No) ==
                  QMessageBox::Yes;

@@ -1,7 +1,8 @@
 #pragma once
 // The "Screen saver" command: hands the screen saver Chronovital.scr, which lies beside the
-// program, to the system's screen savers. On X11 desktops that is XScreenSaver: the saver is added
-// to the user's ~/.xscreensaver and chosen there, and XScreenSaver's settings open with it.
+// program (or where an install put it), to the system's screen savers. On X11 desktops that is
+// XScreenSaver: the saver is added to the user's ~/.xscreensaver and chosen there, and
+// XScreenSaver's settings open with it.
 
 #include "platform/qt/XScreenSaver.h"
 
@@ -28,7 +29,7 @@ public:
 
     // Seams for tests, each with the default the program runs with: where XScreenSaver and the
     // user's settings are (looked up when the command runs), where the saver is (beside the
-    // program), how the question is asked (a message box) and how the settings application is
+    // program, else where the install put it), how the question is asked (a message box) and how the settings application is
     // started (without waiting for it).
     void SetPlaces(platform::TXScreenSaverPlaces places);
     void SetSaverPath(const QString& path);

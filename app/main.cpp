@@ -2,6 +2,8 @@
 // loop until the main window closes.
 
 #include "app/FormChronovital.h"
+#include "app/LoginStart.h"
+#include "app/ProgramUsage.h"
 #include "app/MessageBoxSink.h"
 #include "db/DataModuleDB.h"
 #include "platform/qt/Fonts.h"
@@ -18,6 +20,8 @@
 #include <QFont>
 
 int main(int argc, char* argv[]) {
+    if (cv::AskedForUsage(argc, argv))
+        return cv::PrintUsage(argc, argv);
     QApplication application(argc, argv);
     // Where the settings go when the program's folder cannot be written.
     QApplication::setOrganizationName(QStringLiteral("Lumivara"));
@@ -46,7 +50,10 @@ int main(int argc, char* argv[]) {
     cv::TFormHint formHint;
     cv::TFormSettings formSettings(settings);
     formChronovital.Attach(formAbout, formCardioids, formHint, formSettings);
-    formChronovital.show();
+    if (QApplication::arguments().contains(QLatin1String(cv::StartedAtLoginArgument)))
+        formChronovital.ShowAtLogin();
+    else
+        formChronovital.show();
     // Closed during its first show (a termination request while a message of the start was up):
     // the quit it asked for came before the event loop, which would otherwise wait for ever.
     if (formChronovital.IsClosed())

@@ -5,8 +5,10 @@
 #ifndef _WIN32
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace cv::platform {
@@ -16,13 +18,15 @@ namespace {
 class TDescriptor {
 public:
     explicit TDescriptor(int fd) : Fd(fd) {}
-    ~TDescriptor() {
-        if (Fd >= 0)
-            ::close(Fd);
-    }
+    ~TDescriptor() { Close(); }
     TDescriptor(const TDescriptor&) = delete;
     TDescriptor& operator=(const TDescriptor&) = delete;
     int Get() const { return Fd; }
+    int Close() {
+        const int result = Fd >= 0 ? ::close(Fd) : 0;
+        Fd = -1;
+        return result;
+    }
 
 private:
     int Fd;
@@ -34,6 +38,10 @@ TReadStatus StatusOfFailure(int error) {
 }
 
 TFileBytes Status(TReadStatus status) { return TFileBytes{status, {}}; }
+
+std::string Failure(const std::filesystem::path& path, int error) {
+    return path.string() + ": " + std::error_code(error, std::generic_category()).message();
+}
 
 } // namespace
 
@@ -94,6 +102,40 @@ bool CanReplaceFile(const std::filesystem::path& file) {
     if ((folderInfo.st_mode & S_ISVTX) != 0 && me != 0 && info.st_uid != me && folderInfo.st_uid != me)
         return false;
     return true;
+}
+
+std::string ReplaceFileContents(const std::filesystem::path& file, std::string_view text) {
+    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made)
+        return folder.string() + ": " + made.message();
+    std::string name = file.filename().string();
+    name.insert(0, 1, '.');
+    name.append(".XXXXXX");
+    std::string temporary = (folder / name).string();
+    TDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.Get() < 0)
+        return Failure(folder, errno);
+    const auto fail = [&temporary, &file](int error) {
+        ::unlink(temporary.c_str());
+        return Failure(file, error);
+    };
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd.Get(), text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(errno);
+        written += static_cast<std::size_t>(n);
+    }
+    // mkostemp made the file for its owner only; the new file is as readable as an ordinary one.
+    if (::fchmod(fd.Get(), 0644) != 0 || ::fsync(fd.Get()) != 0 || fd.Close() != 0)
+        return fail(errno);
+    if (::rename(temporary.c_str(), file.c_str()) != 0)
+        return fail(errno);
+    return {};
 }
 
 } // namespace cv::platform

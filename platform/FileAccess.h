@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace cv::platform {
 
@@ -32,5 +33,11 @@ TFileBytes ReadRegularFile(const std::filesystem::path& file, std::uintmax_t max
 // rename files: what writing a new file and renaming it over the old one needs. Asks the system's
 // permissions (read-only mounts included) and creates nothing.
 bool CanReplaceFile(const std::filesystem::path& file);
+
+// Writes text to a new file in file's folder (made when missing), puts it on the disk and renames
+// it over file, so that a reader finds the old whole file or the new one, also after a crash.
+// Returns an empty text on success, else what went wrong with the path; a failure leaves file as
+// it was and no new file behind.
+std::string ReplaceFileContents(const std::filesystem::path& file, std::string_view text);
 
 } // namespace cv::platform

@@ -215,6 +215,10 @@
         <translation>Показать</translation>
     </message>
     <message>
+        <source>Start at login</source>
+        <translation>Запускать при входе в систему</translation>
+    </message>
+    <message>
         <source>Good</source>
         <translation>Хорошо</translation>
     </message>

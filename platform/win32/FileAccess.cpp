@@ -1,5 +1,9 @@
 #include "platform/FileAccess.h"
 
+#include <algorithm>
+#include <string>
+#include <system_error>
+
 #include <windows.h>
 
 namespace cv::platform {
@@ -25,6 +29,10 @@ private:
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 TFileBytes Status(TReadStatus status) { return TFileBytes{status, {}}; }
+
+std::string Failure(const std::filesystem::path& path, DWORD error) {
+    return path.string() + ": " + std::system_category().message(static_cast<int>(error));
+}
 
 } // namespace
 
@@ -83,6 +91,44 @@ bool CanReplaceFile(const std::filesystem::path& file) {
     const THandle directory(CreateFileW(folder.c_str(), FILE_ADD_FILE, ShareAll, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     return directory.IsValid();
+}
+
+std::string ReplaceFileContents(const std::filesystem::path& file, std::string_view text) {
+    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(L".") : file.parent_path();
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made)
+        return folder.string() + ": " + made.message();
+    const std::filesystem::path temporary =
+        folder / (L"." + file.filename().wstring() + L"." + std::to_wstring(GetCurrentProcessId()) + L".tmp");
+    {
+        const THandle handle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!handle.IsValid())
+            return Failure(folder, GetLastError());
+        std::size_t written = 0;
+        while (written < text.size()) {
+            DWORD n = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - written, 1u << 30));
+            if (!WriteFile(handle.Get(), text.data() + written, chunk, &n, nullptr)) {
+                const DWORD error = GetLastError();
+                DeleteFileW(temporary.c_str());
+                return Failure(file, error);
+            }
+            written += n;
+        }
+        if (!FlushFileBuffers(handle.Get())) {
+            const DWORD error = GetLastError();
+            DeleteFileW(temporary.c_str());
+            return Failure(file, error);
+        }
+    }
+    if (!MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(temporary.c_str());
+        return Failure(file, error);
+    }
+    return {};
 }
 
 } // namespace cv::platform

@@ -3,6 +3,7 @@
 #include "platform/SystemLocale.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ForeignWindow.h"
+#include "platform/qt/ProgramFiles.h"
 #include "platform/qt/TerminationSignal.h"
 #include "saver/InputRule.h"
 #include "saver/SaverCommandLine.h"
@@ -20,6 +21,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTextStream>
 #include <QTimer>
 
 #include <cstdlib>
@@ -104,10 +106,34 @@ QString BadValuesMessage(const TSaverSettingsReading& reading, const std::string
     return QString::fromStdString(text);
 }
 
+// The modes and where the saver's files are; no window system is needed for it.
+int PrintUsage(int& argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumivara"));
+    QCoreApplication::setApplicationName(QStringLiteral("Chronovital"));
+    QTextStream out(stdout);
+    out << "Usage: Chronovital.scr [/s | /c | /a | /p ID] | [-root | -window-id ID]\n"
+        << "The organ clock's screen saver: the meridians' good zones on a 24-hour dial.\n\n"
+        << "  /s, no argument  full screen on every screen\n"
+        << "  /c               settings\n"
+        << "  /p ID            preview in the X window ID\n"
+        << "  /a               nothing (the screen locker owns the password)\n"
+        << "  -root            XScreenSaver's window ($XSCREENSAVER_WINDOW), else the root window\n"
+        << "  -window-id ID    draw into the X window ID\n"
+        << "  --help           show this text\n\n"
+        << "Files:\n"
+        << "  settings    " << PathForUser(TKeyFileStore::DefaultPath()) << '\n'
+        << "  help pages  " << PathForUser(HelpFolder()) << '\n';
+    return 0;
+}
+
 } // namespace
 
 int RunSaver(int& argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // Only as the one argument, so that no letter of the screen saver protocol changes meaning.
+    if (arguments.size() == 1 && arguments.front() == "--help")
+        return PrintUsage(argc, argv);
     std::optional<std::string> environmentWindow;
     if (const char* window = std::getenv("XSCREENSAVER_WINDOW"); window != nullptr && *window != '\0')
         environmentWindow = window;

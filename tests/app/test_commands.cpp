@@ -154,7 +154,8 @@ void TestCommands::mainMenu() {
     QCOMPARE(titles, (QStringList{"File", "Service", "Help"}));
     QCOMPARE(Entries(menus[0]), (QStringList{"ActionSettings", "-", "ActionHint", "ActionScreensaver", "-", "ActionExit"}));
     QCOMPARE(Entries(menus[1]),
-             (QStringList{"ActionNow", "ActionStop", "ActionBirth", "ActionPoints", "-", "ActionCardioids"}));
+             (QStringList{"ActionNow", "ActionStop", "ActionBirth", "ActionPoints", "-", "ActionCardioids", "-",
+                          "ActionStartAtLogin"}));
     QCOMPARE(Entries(menus[2]), (QStringList{"ActionHelp", "-", "ActionAbout"}));
 }
 

@@ -22,6 +22,8 @@ using namespace cv;
 namespace {
 
 QString Translated(const char* text) { return QCoreApplication::translate("cv::TFormSettings", text); }
+// A button text of Qt's own message boxes, from Qt's translation.
+QString QtYes() { return QCoreApplication::translate("QPlatformTheme", "&Yes"); }
 
 } // namespace
 
@@ -73,9 +75,11 @@ void TestInterfaceLanguage::followsEnglish() {
         for (const bool english : switches)
             store.SetEnglish(english);
         QCOMPARE(Translated("Program"), expected);
+        QCOMPARE(QtYes(), expected == QLatin1String("Program") ? QStringLiteral("&Yes") : QStringLiteral("&Да"));
     }
     // Gone with the object, whatever the store holds.
     QCOMPARE(Translated("Program"), QStringLiteral("Program"));
+    QCOMPARE(QtYes(), QStringLiteral("&Yes"));
 }
 
 void TestInterfaceLanguage::dialogCaption_data() {

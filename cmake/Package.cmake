@@ -1,0 +1,35 @@
+# The Debian package: `make package` (cmake --build --preset release --target package) makes
+# build/release/chronovital_<version>_<arch>.deb from the install rules.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME chronovital)
+set(CPACK_PACKAGE_VENDOR Lumivara)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "${LUMIVARA_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "organ clock: activity of the twelve meridians, with tips")
+# The long description; CPack puts the summary above it as the synopsis.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Chronovital shows, for any chosen moment, how active each of the twelve
+meridians of the Chinese organ clock is, from the date, the time of day and
+the user's birth date. It draws the day of all twelve meridians as coloured
+bars of their good, 50/50 and bad zones, marks the lucky points and gives
+tips in English or Russian, also from the tray.
+.
+The package also holds the screen saver Chronovital.scr (full screen, or as
+an XScreenSaver hack) and chronovital-report, which prints the same numbers
+as text or JSON in a terminal.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMIVARA_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The libraries the programs link come from dpkg-shlibdeps; what they load at run time is named
+# here: Qt's SQLite driver (the database), Qt's SVG plugins (every picture of the program is an
+# SVG) and a sans with Cyrillic letters. The Tahoma look-alike and Qt's own Russian texts (its
+# buttons and dialogs) are welcome, not needed; XScreenSaver is what the "Screen saver" command
+# hands the saver to.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
+include(CPack)
