@@ -82,7 +82,9 @@ bool EndsInLoneBackslash(std::string_view s) {
 std::string_view TrimmedEscaped(std::string_view s) {
     const std::string_view trimmed = Trimmed(s);
     const auto start = static_cast<std::size_t>(trimmed.data() - s.data());
-    const bool escapedBlank = EndsInLoneBackslash(trimmed) && start + trimmed.size() < s.size();
+    // Only a blank or a tab: a carriage return is the line's end as a Windows editor wrote it.
+    const std::size_t next = start + trimmed.size();
+    const bool escapedBlank = EndsInLoneBackslash(trimmed) && next < s.size() && (s[next] == ' ' || s[next] == '\t');
     return s.substr(start, trimmed.size() + (escapedBlank ? 1 : 0));
 }
 
@@ -408,8 +410,9 @@ TXScreenSaverEdit AddXScreenSaverProgram(const std::optional<std::string>& user,
     // The list's last lines can be written in ways whose escapes the added lines would change
     // (a backslash left alone at the end of the file or of the list); the list is then written
     // anew, every entry as it was read, rather than lose or change one.
-    const std::vector<TXScreenSaverEntry> after = Entries(Find(Resources(lines), "programs")->Value);
-    if (after.size() != listed.size() + 1 || !std::equal(listed.begin(), listed.end(), after.begin())) {
+    std::vector<TXScreenSaverEntry> expected = listed;
+    expected.push_back(ParseEntry(Unescaped(entry)));
+    if (Entries(Find(Resources(lines), "programs")->Value) != expected) {
         lines = asRead;
         RewriteList(lines, programs, listed, entry);
     }
