@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "organ clock: activity of the twelve merid
 # The long description; CPack puts the summary above it as the synopsis.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Chronovital shows, for any chosen moment, how active each of the twelve
 meridians of the Chinese organ clock is, from the date, the time of day and
-the user's birth date. It draws the day of all twelve meridians as coloured
+the user's birth date. It draws the day of all twelve meridians as colored
 bars of their good, 50/50 and bad zones, marks the lucky points and gives
 tips in English or Russian, also from the tray.
 .
