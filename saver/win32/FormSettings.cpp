@@ -152,9 +152,9 @@ void TFormSettings::CreateControls() {
     Add(WC_BUTTONW, GroupBoxAbout, BS_GROUPBOX, 0, 140, 300, 205);
     Add(WC_BUTTONW, CheckBoxStar, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, 0, 25, 117, 17);
 
-    Add(WC_STATICW, LabelUser, SS_LEFT, 0, 55, 100, 16);
-    Add(WC_STATICW, LabelDate, SS_LEFT, 0, 85, 100, 16);
-    Add(WC_STATICW, LabelTime, SS_LEFT, 0, 115, 100, 16);
+    Add(WC_STATICW, LabelUser, SS_LEFTNOWORDWRAP, 0, 55, 100, 16);
+    Add(WC_STATICW, LabelDate, SS_LEFTNOWORDWRAP, 0, 85, 100, 16);
+    Add(WC_STATICW, LabelTime, SS_LEFTNOWORDWRAP, 0, 115, 100, 16);
     // The labels of the about box, each a line of the group's width less its margins.
     const auto groupLabel = [&](TControl id, int left, int top, DWORD align, const std::wstring& text) {
         Add(WC_STATICW, id, align, GroupLeft + left, GroupTop + top, 300 - 2 * left, 16, text.c_str());

@@ -36,6 +36,10 @@ LRESULT CALLBACK SaverWindowProcedure(HWND window, UINT message, WPARAM wParam, 
         // The default procedure keeps the window's title, which nothing else could set (a title
         // set later goes through this procedure too); it answers TRUE, and creation goes on.
         return DefWindowProcW(window, message, wParam, lParam);
+    case WM_NCHITTEST:
+        // The whole window is client area: answered 0 (nowhere), the pointer would bring it no
+        // mouse messages at all, and the mouse could never end the saver.
+        return HTCLIENT;
     case WM_PAINT:
         PaintWindow(window, run);
         break;
