@@ -7,6 +7,7 @@
 
 #include "platform/win32/ScreenSaverPassword.h"
 #include "platform/win32/SystemLibrary.h"
+#include "saver/win32/SaverProgram.h"
 #include "saver/win32/SaverWindow.h"
 
 #include <doctest/doctest.h>
@@ -282,4 +283,16 @@ TEST_CASE("a PASSWORD.CPL beside the program or in the working directory is neve
     // This system has no provider of its own: the saver may end.
     CHECK(check.MayEnd);
     CHECK_FALSE(check.ProviderAsked);
+}
+
+TEST_CASE("the window handle of /p and /a: decimal with an optional minus, else none") {
+    struct TCase {
+        const char* Text;
+        std::intptr_t Handle;
+    };
+    for (const TCase c : {TCase{"", 0}, TCase{"4711", 4711}, TCase{"-5", -5}, TCase{"12x", 0}, TCase{"0x10", 0},
+                          TCase{" 12", 0}, TCase{"99999999999999999999999", 0}}) {
+        CAPTURE(c.Text);
+        CHECK(WindowArgument(c.Text) == reinterpret_cast<HWND>(c.Handle));
+    }
 }
