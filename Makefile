@@ -3,7 +3,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build run test package bench fuzz clean
+.PHONY: all deps configure build run test test-windows package bench fuzz clean
 
 all: build
 
@@ -16,8 +16,17 @@ configure: deps
 build: configure
 	cmake --build --preset $(PRESET)
 
+# The Linux tests, then the Windows ones.
 test: build
 	ctest --preset $(PRESET)
+	$(MAKE) --no-print-directory test-windows
+
+# The Qt-free programs built for 64-bit Windows with MinGW-w64 in build/windows and their tests run
+# under Wine (a prefix of the build's own, a virtual display); without Wine this fails.
+test-windows: deps
+	cmake --preset windows
+	cmake --build --preset windows
+	ctest --preset windows
 
 # The Debian package build/$(PRESET)/chronovital_<version>_<arch>.deb, made from the install rules.
 package: configure

@@ -33,6 +33,10 @@
 #include <string>
 #include <string_view>
 
+// The Windows headers make TextOut a macro for GDI's TextOutW; where both are seen, the canvas's
+// own name wins.
+#undef TextOut
+
 namespace cv {
 
 // A box with GDI's RECT meaning: Right and Bottom are the first column and row outside it.

@@ -155,7 +155,8 @@ TFont TemplateFont(TCanvas& canvas, int cellHeight, bool italic) {
     int em = std::max(1, cellHeight * cellHeight / std::max(1, cellOf(cellHeight)));
     while (em > 1 && cellOf(em) > cellHeight)
         --em;
-    while (cellOf(em + 1) <= cellHeight)
+    // Bounded, for a canvas that measures nothing (a device out of fonts answers 0).
+    while (em < 4 * cellHeight && cellOf(em + 1) <= cellHeight)
         ++em;
     canvas.Font = saved;
     return Tahoma(em, italic);

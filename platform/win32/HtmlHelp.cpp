@@ -16,9 +16,9 @@ constexpr UINT HhDisplayTopic = 0x0000;
 } // namespace
 
 bool OpenCompiledHelp(const std::wstring& path) {
-    // The help window runs inside this process, so the library stays loaded until the end; a
-    // second load only counts up the reference.
-    const HMODULE library = LoadLibraryW(L"hhctrl.ocx");
+    // The help window runs inside this process, so the library stays loaded until the end. It is
+    // taken from the system directory only: a hhctrl.ocx beside the help file is never loaded.
+    const HMODULE library = LoadLibraryExW(L"hhctrl.ocx", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (library == nullptr)
         return false;
     const FARPROC address = GetProcAddress(library, "HtmlHelpW");

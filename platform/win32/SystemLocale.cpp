@@ -1,5 +1,7 @@
 #include "platform/SystemLocale.h"
 
+#include "platform/win32/WideText.h"
+
 #include <array>
 
 #include <windows.h>
@@ -7,13 +9,15 @@
 namespace cv::platform {
 
 std::string SystemLanguageName() {
-    std::array<char, 128> name{};
-    const int length = GetLocaleInfoA(LOCALE_SYSTEM_DEFAULT, LOCALE_SENGLANGUAGE, name.data(),
+    // Room for "Belarusian" and "Ukrainian" and their closing zero; a longer name does not fit and
+    // so is no Russian name either.
+    std::array<wchar_t, 19> name{};
+    const int length = GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_SENGLANGUAGE, name.data(),
                                       static_cast<int>(name.size()));
     // The length counts the closing zero; 0 is a failure.
     if (length <= 1)
         return {};
-    return std::string(name.data(), static_cast<std::size_t>(length - 1));
+    return win32::Utf8(std::wstring_view(name.data(), static_cast<std::size_t>(length - 1)));
 }
 
 } // namespace cv::platform

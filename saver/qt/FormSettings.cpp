@@ -113,7 +113,7 @@ void TFormSettings::CreateControls() {
     LabelWare = Label(GroupBoxAbout, "LabelWare", 10, 100);
     SetText(LabelWare, QStringLiteral("Freeware"));
     LabelVersion = Label(GroupBoxAbout, "LabelVersion", 10, 125);
-    SetText(LabelVersion, QString::fromLatin1(SaverVersion));
+    SetText(LabelVersion, QString::fromLatin1(SaverVersion.data(), static_cast<qsizetype>(SaverVersion.size())));
     Label9 = Label(GroupBoxAbout, "Label9", 10, 150);
     SetText(Label9, ContactAddress());
     Label9->setVisible(!ContactAddress().isEmpty());

@@ -28,11 +28,11 @@ QString ContactAddress() {
 }
 
 TAboutTexts AboutTexts(bool english) {
-    if (english)
-        return {QStringLiteral("© 2026 Lumivara. All rights reserved."),
-                QStringLiteral("Idea and method: Lumivara"), QStringLiteral("Programming: Lumivara")};
-    return {QStringLiteral("© 2026 Lumivara. Все права защищены."), QStringLiteral("Идея и метод: Lumivara"),
-            QStringLiteral("Программирование: Lumivara")};
+    const TAboutText about = AboutText(english);
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    return {text(about.Copyright), text(about.Creator), text(about.Programmer)};
 }
 
 } // namespace cv::saver

@@ -4,14 +4,14 @@
 // LUMIVARA_EMAIL for a contact address); without one the "site" is the help pages shipped with
 // the program, laid out like the site: index.html in Russian, english/index.html in English.
 
+#include "saver/SaverAbout.h"
+
 #include <QString>
 #include <QUrl>
 
 #include <string>
 
 namespace cv::saver {
-
-inline constexpr const char* SaverVersion = "1.0.0.1";
 
 // The site's address, ending in "/": the build's web site, else the help folder beside the
 // program (or in its installed data folder).

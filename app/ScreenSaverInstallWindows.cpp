@@ -1,0 +1,36 @@
+// The "Screen saver" command on Windows: the steps live in the platform's Win32 part
+// (platform/win32/ScreenSaverSetup.h); the XScreenSaver places and seams of the other systems
+// have no use here and are only kept.
+
+#include "app/ScreenSaverInstall.h"
+
+#include "db/MessageSink.h"
+#include "platform/win32/ScreenSaverSetup.h"
+
+#include <utility>
+
+namespace cv {
+
+TScreenSaverInstall::TScreenSaverInstall(QWidget* parent) : Parent(parent) {}
+
+void TScreenSaverInstall::SetPlaces(platform::TXScreenSaverPlaces places) {
+    Places = std::move(places);
+}
+void TScreenSaverInstall::SetSaverPath(const QString& path) {
+    SaverPathValue = path;
+}
+void TScreenSaverInstall::SetQuestion(TQuestion ask) {
+    Ask = std::move(ask);
+}
+void TScreenSaverInstall::SetStarter(TStarter start) {
+    Start = std::move(start);
+}
+
+void TScreenSaverInstall::ActionScreensaverExecute(bool english, TMessageSink& /*messages*/) {
+    // The message boxes are the system's own, owned by the main window.
+    const HWND owner = Parent ? reinterpret_cast<HWND>(Parent->window()->winId()) : nullptr;
+    platform::win32::InstallScreenSaver(english, owner, platform::win32::DefaultScreenSaverSetupPlaces(),
+                                        platform::win32::SystemShell());
+}
+
+} // namespace cv

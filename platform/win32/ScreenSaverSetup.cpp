@@ -1,0 +1,57 @@
+#include "platform/win32/ScreenSaverSetup.h"
+
+#include "platform/win32/SystemLibrary.h"
+
+#include <shellapi.h>
+
+namespace cv::platform::win32 {
+
+namespace {
+
+constexpr const wchar_t* SaverFile = L"Chronovital.scr";
+
+const wchar_t* Pick(bool english, const wchar_t* en, const wchar_t* ru) {
+    return english ? en : ru;
+}
+
+} // namespace
+
+TScreenSaverSetupPlaces DefaultScreenSaverSetupPlaces() {
+    return {ProgramFolder() + L"\\" + SaverFile, SystemFolder()};
+}
+
+TScreenSaverSetupShell SystemShell() {
+    return {[](HWND owner, const std::wstring& text, const std::wstring& caption, UINT flags) {
+                return MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
+            },
+            [](HWND owner, const std::wstring& operation, const std::wstring& file, const std::wstring& parameters,
+               const std::wstring& folder, int show) {
+                ShellExecuteW(owner, operation.c_str(), file.c_str(), parameters.c_str(), folder.c_str(), show);
+            }};
+}
+
+void InstallScreenSaver(bool english, HWND owner, const TScreenSaverSetupPlaces& places,
+                        const TScreenSaverSetupShell& shell) {
+    const std::wstring installed = places.SystemFolder + L"\\" + SaverFile;
+    if (GetFileAttributesW(installed.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        shell.Message(owner, Pick(english, L"Screen saver is already installed!", L"Хранитель экрана уже установлен!"),
+                      L"Chronovital", MB_OK);
+        return;
+    }
+    if (shell.Message(owner, Pick(english, L"Install screen saver?", L"Установить хранитель экрана?"),
+                      Pick(english, L"Attention!", L"Внимание!"), MB_YESNO | MB_ICONQUESTION) == IDNO)
+        return;
+    if (!CopyFileW(places.Source.c_str(), installed.c_str(), FALSE)) {
+        shell.Message(owner,
+                      Pick(english, L"Error!\rStart the program as admin and all will be OK!",
+                           L"Ошибка!\rЗапустите программу от имени Администратора."),
+                      L"Chronovital", MB_OK);
+        return;
+    }
+    // The installer is given the installed file's full path: a bare name would be looked for in
+    // the installer's working directory only.
+    shell.Execute(owner, L"open", L"Rundll32.exe", L"desk.cpl,InstallScreenSaver " + installed,
+                  places.SystemFolder + L"\\", SW_SHOWNORMAL);
+}
+
+} // namespace cv::platform::win32

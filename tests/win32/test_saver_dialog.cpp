@@ -1,0 +1,153 @@
+// The saver's settings dialog: its captions in the language ticked, switching at once; "OK"
+// writes the four values to the registry, the close box and Escape write nothing; a failed write
+// is told; the site link opens the page of the language ticked.
+
+#include "TestKey.h"
+
+#include "platform/win32/WideText.h"
+#include "saver/win32/FormSettings.h"
+#include "saver/win32/RegionalDateTime.h"
+#include "saver/win32/RegistryStore.h"
+
+#include <doctest/doctest.h>
+
+#include <string>
+
+using namespace cv;
+using namespace cv::saver;
+using cv::test::TTestKey;
+
+namespace {
+
+std::wstring Text(HWND window) {
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    return text;
+}
+
+bool Checked(HWND box) {
+    return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+struct TFixture {
+    TFixture() : Store(HKEY_CURRENT_USER, Key.Subkey), Form(Store, Dates, L"https://lumivara.example/") {
+        Form.SetSiteOpener([this](HWND, const std::wstring& page) { Opened.push_back(page); });
+        Form.SetErrorReporter([this](HWND, const std::wstring& text) { Errors.push_back(text); });
+    }
+    bool HasValues() const {
+        return Key.Open().Read(L"English").has_value() || Key.Open().Read(L"Star").has_value() ||
+               Key.Open().Read(L"User").has_value() || Key.Open().Read(L"Birth").has_value();
+    }
+
+    TTestKey Key{L"dialog"};
+    TRegistryStore Store;
+    TWin32RegionalDateTime Dates{L"dd.MM.yyyy", L"HH:mm:ss"};
+    TFormSettings Form;
+    std::vector<std::wstring> Opened;
+    std::vector<std::wstring> Errors;
+};
+
+} // namespace
+
+TEST_CASE("the captions follow \"English\" and switch when it is clicked") {
+    TFixture f;
+    f.Form.Fill(true, true, "Анна", EncodeDateTime(1985, 3, 7, 14, 30));
+    const TFormSettings& d = f.Form;
+    CHECK(Text(d.Handle()) == L"Настройки");
+    CHECK_FALSE(Checked(d.Control(TFormSettings::CheckBoxEnglish)));
+    CHECK(Text(d.Control(TFormSettings::CheckBoxEnglish)) == L"English");
+    CHECK(Text(d.Control(TFormSettings::CheckBoxStar)) == L"Звезды");
+    CHECK(Text(d.Control(TFormSettings::LabelUser)) == L"Пользоваетель");
+    CHECK(Text(d.Control(TFormSettings::LabelDate)) == L"День рождения");
+    CHECK(Text(d.Control(TFormSettings::LabelTime)) == L"Время рождения");
+    CHECK(Text(d.Control(TFormSettings::GroupBoxAbout)) == L"О программе");
+    CHECK(Text(d.Control(TFormSettings::LabelVersion)) == L"1.0.0.1");
+    CHECK(Text(d.Control(TFormSettings::LabelSite)) == L"lumivara.example");
+    CHECK(Text(d.Control(TFormSettings::EditUser)) == L"Анна");
+
+    SendMessageW(d.Control(TFormSettings::CheckBoxEnglish), BM_CLICK, 0, 0);
+    CHECK(Checked(d.Control(TFormSettings::CheckBoxEnglish)));
+    CHECK(Text(d.Handle()) == L"Settings");
+    CHECK(Text(d.Control(TFormSettings::CheckBoxStar)) == L"Star");
+    CHECK(Text(d.Control(TFormSettings::LabelUser)) == L"User");
+    CHECK(Text(d.Control(TFormSettings::LabelDate)) == L"Day of birth");
+    CHECK(Text(d.Control(TFormSettings::LabelTime)) == L"Time of birth");
+    CHECK(Text(d.Control(TFormSettings::GroupBoxAbout)) == L"About");
+
+    // The site link, clicked, opens the page of the language ticked now.
+    SendMessageW(d.Handle(), WM_COMMAND, MAKEWPARAM(TFormSettings::LabelSite, STN_CLICKED),
+                 reinterpret_cast<LPARAM>(d.Control(TFormSettings::LabelSite)));
+    SendMessageW(d.Control(TFormSettings::CheckBoxEnglish), BM_CLICK, 0, 0);
+    SendMessageW(d.Handle(), WM_COMMAND, MAKEWPARAM(TFormSettings::LabelSite, STN_CLICKED),
+                 reinterpret_cast<LPARAM>(d.Control(TFormSettings::LabelSite)));
+    CHECK(f.Opened == std::vector<std::wstring>{L"https://lumivara.example/english/index.html",
+                                                L"https://lumivara.example/index.html"});
+    // The user's name is at most 50 characters.
+    SetWindowTextW(d.Control(TFormSettings::EditUser), L"");
+    for (int k = 0; k < 60; ++k)
+        SendMessageW(d.Control(TFormSettings::EditUser), WM_CHAR, L'x', 0);
+    CHECK(GetWindowTextLengthW(d.Control(TFormSettings::EditUser)) == 50);
+}
+
+TEST_CASE("\"OK\" writes the four values as the controls hold them") {
+    TFixture f;
+    f.Form.Fill(true, true, "Анна", EncodeDateTime(1985, 3, 7, 14, 30, 15));
+    SendMessageW(f.Form.Control(TFormSettings::CheckBoxEnglish), BM_CLICK, 0, 0);
+    SendMessageW(f.Form.Control(TFormSettings::CheckBoxStar), BM_CLICK, 0, 0);
+    SetWindowTextW(f.Form.Control(TFormSettings::EditUser), L"Anna Petrova");
+    SendMessageW(f.Form.Control(TFormSettings::BitBtnOk), BM_CLICK, 0, 0);
+    CHECK(f.Form.Closed());
+    CHECK(f.Errors.empty());
+
+    const platform::win32::TRegistryKey key = f.Key.Open();
+    CHECK(key.Read(L"English")->Type == REG_DWORD);
+    CHECK(key.Read(L"English")->Dword() == 1u);
+    CHECK(key.Read(L"Star")->Dword() == 0u);
+    CHECK(key.Read(L"User")->Type == REG_SZ);
+    CHECK(key.Read(L"User")->String() == L"Anna Petrova");
+    CHECK(key.Read(L"Birth")->String() == L"07.03.1985 14:30:15");
+    // What the dialog wrote, the saver reads back.
+    const TSaverSettingsReading reading = ReadSaverSettings(f.Store, f.Dates, true);
+    CHECK(reading.Problems.empty());
+    CHECK(reading.Settings == TSaverSettings{false, false, "Anna Petrova", EncodeDateTime(1985, 3, 7, 14, 30, 15)});
+}
+
+TEST_CASE("the close box and Escape write nothing, also after the language was switched") {
+    for (const UINT close : {UINT(WM_CLOSE), UINT(WM_COMMAND)}) {
+        CAPTURE(close);
+        TFixture f;
+        f.Form.Fill(false, true, "Anna", EncodeDateTime(1985, 3, 7));
+        SendMessageW(f.Form.Control(TFormSettings::CheckBoxEnglish), BM_CLICK, 0, 0);
+        SetWindowTextW(f.Form.Control(TFormSettings::EditUser), L"Someone else");
+        SendMessageW(f.Form.Handle(), close, close == WM_COMMAND ? IDCANCEL : 0, 0);
+        CHECK(f.Form.Closed());
+        CHECK_FALSE(f.HasValues());
+    }
+}
+
+namespace {
+
+// A store that cannot be written.
+class TReadOnlyStore final : public TSaverStore {
+public:
+    TStoredValue Read(std::string_view) const override { return {}; }
+    void WriteNumber(std::string_view, std::uint32_t) override { throw TSaverStoreError("no access"); }
+    void WriteText(std::string_view, std::string_view) override { throw TSaverStoreError("no access"); }
+    void Commit() override {}
+    std::string Location() const override { return "nowhere"; }
+};
+
+} // namespace
+
+TEST_CASE("a write that fails is told, and the dialog still closes") {
+    TReadOnlyStore store;
+    const TWin32RegionalDateTime dates(L"dd.MM.yyyy", L"HH:mm:ss");
+    TFormSettings form(store, dates, L"https://lumivara.example/");
+    std::vector<std::wstring> errors;
+    form.SetErrorReporter([&](HWND, const std::wstring& text) { errors.push_back(text); });
+    form.Fill(false, true, "Anna", EncodeDateTime(1985, 3, 7));
+    SendMessageW(form.Control(TFormSettings::BitBtnOk), BM_CLICK, 0, 0);
+    REQUIRE(errors.size() == 1);
+    CHECK(errors[0] == L"The settings could not be saved:\nno access");
+    CHECK(form.Closed());
+}

@@ -1,0 +1,156 @@
+// The saver's picture drawn through GDI into a bitmap and read at the same pixels as the Qt
+// canvas's test (FramePixels.h): the worked example's rings, hand and discs, the preview frame,
+// and every GDI object of a frame released by its end.
+
+#include "../saver/FramePixels.h"
+
+#include "canvas/win32/GdiCanvas.h"
+#include "saver/SaverFrame.h"
+#include "saver/SaverPaint.h"
+
+#include <doctest/doctest.h>
+
+using namespace cv;
+using namespace cv::saver;
+
+namespace {
+
+// A 32-bit bitmap selected into a memory device context, filled with magenta, so that what the
+// picture leaves out shows.
+class TBitmap {
+public:
+    TBitmap(int width, int height) : Width(width), Height(height), Dc(CreateCompatibleDC(nullptr)) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        Bitmap = CreateDIBSection(Dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        REQUIRE(Bitmap != nullptr);
+        Bits = static_cast<const unsigned char*>(bits);
+        Previous = SelectObject(Dc, Bitmap);
+        const RECT all{0, 0, width, height};
+        const HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+        FillRect(Dc, &all, magenta);
+        DeleteObject(magenta);
+    }
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+    ~TBitmap() {
+        SelectObject(Dc, Previous);
+        DeleteObject(Bitmap);
+        DeleteDC(Dc);
+    }
+
+    // In the TColor layout, read from the bitmap's memory (blue, green, red, unused).
+    test::TPixelColor At(int x, int y) const {
+        GdiFlush();
+        const unsigned char* p = Bits + (static_cast<std::size_t>(y) * Width + x) * 4;
+        return test::Rgb(p[2], p[1], p[0]);
+    }
+    int Count(test::TPixelColor color) const {
+        int n = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                n += At(x, y) == color;
+        return n;
+    }
+
+    const int Width;
+    const int Height;
+    const HDC Dc;
+
+private:
+    HBITMAP Bitmap = nullptr;
+    HGDIOBJ Previous = nullptr;
+    const unsigned char* Bits = nullptr;
+};
+
+TFrameInput Input(int width, int height, bool preview = false) {
+    TFrameInput input;
+    input.Settings = TSaverSettings{false, false, "Anna", EncodeDateTime(2000, 1, 1)};
+    input.Now = EncodeDateTime(2000, 1, 1);
+    input.Width = width;
+    input.Height = height;
+    input.Preview = preview;
+    input.SiteText = "LUMIVARA";
+    input.StarSeed = 4711;
+    return input;
+}
+
+void Paint(TBitmap& bitmap, const TFrameInput& input) {
+    TGdiCanvas canvas(bitmap.Dc, bitmap.Width, bitmap.Height);
+    SaverPaint(canvas, ComputeFrame(input));
+}
+
+} // namespace
+
+TEST_CASE("the worked example's frame through GDI, at the pixels the Qt picture is read at") {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{1367, 769}}) {
+        CAPTURE(width);
+        CAPTURE(height);
+        TBitmap bitmap(width, height);
+        Paint(bitmap, Input(width, height));
+        for (const test::TExpectedPixel& p : test::WorkedExamplePixels(width, height)) {
+            CAPTURE(p.What);
+            CAPTURE(p.X);
+            CAPTURE(p.Y);
+            CHECK(bitmap.At(p.X, p.Y) == p.Color);
+        }
+        // The ground is a rectangle with the default pen: a black line around the edges.
+        CHECK(bitmap.At(width - 1, height / 2) == test::Rgb(0, 0, 0));
+        CHECK(bitmap.At(width - 2, height / 2) == test::Ground);
+        CHECK(bitmap.At(0, height / 2 + 50) == test::Rgb(0, 0, 0));
+        CHECK(bitmap.At(1, height / 2 + 50) == test::Ground);
+        // Nothing of the window is left unpainted.
+        CHECK(bitmap.Count(test::Rgb(255, 0, 255)) == 0);
+    }
+}
+
+TEST_CASE("the preview frame: ground, dial and the product word only") {
+    for (const auto& [width, height] : {std::pair{152, 112}, std::pair{640, 540}}) {
+        CAPTURE(width);
+        TBitmap bitmap(width, height);
+        Paint(bitmap, Input(width, height, true));
+        CHECK(bitmap.At(1, 1) == test::Ground);
+        CHECK(bitmap.At(width / 2, height / 2 + 40) == DialColor);
+        for (const test::TPixelColor absent : {test::Green, test::Yellow, test::Red, test::MeridianColors[3],
+                                               test::MeridianColors[9], StarColor, CornerTextColor})
+            CHECK(bitmap.Count(absent) == 0);
+        CHECK(bitmap.Count(test::White) > 0);
+    }
+}
+
+TEST_CASE("a frame releases every pen, brush and font it made, and hands the device back as it was") {
+    TBitmap bitmap(200, 200);
+    const HGDIOBJ pen = GetCurrentObject(bitmap.Dc, OBJ_PEN);
+    const HGDIOBJ brush = GetCurrentObject(bitmap.Dc, OBJ_BRUSH);
+    const HGDIOBJ font = GetCurrentObject(bitmap.Dc, OBJ_FONT);
+    // A frame makes a few hundred objects. Kept, these frames would fill the process's table of
+    // GDI objects (about 180 frames fill Wine's), and no pen could be made after them.
+    for (int k = 0; k < 250; ++k)
+        Paint(bitmap, Input(200, 200));
+    const HPEN another = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+    CHECK(another != nullptr);
+    DeleteObject(another);
+    CHECK(GetCurrentObject(bitmap.Dc, OBJ_PEN) == pen);
+    CHECK(GetCurrentObject(bitmap.Dc, OBJ_BRUSH) == brush);
+    CHECK(GetCurrentObject(bitmap.Dc, OBJ_FONT) == font);
+}
+
+TEST_CASE("the template font is the largest Tahoma whose cell fits") {
+    TBitmap bitmap(10, 10);
+    TGdiCanvas canvas(bitmap.Dc, 10, 10);
+    for (const int cell : {15, 20, 35, 60}) {
+        CAPTURE(cell);
+        canvas.Font = TemplateFont(canvas, cell);
+        CHECK(canvas.Font.Name == "Tahoma");
+        CHECK(canvas.TextHeight("0") <= cell);
+        canvas.Font.Height += 1;
+        CHECK(canvas.TextHeight("0") > cell);
+    }
+}
+
