@@ -3,7 +3,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build run test test-windows package bench fuzz clean
+.PHONY: all deps configure build run test test-windows package package-windows bench fuzz clean
 
 all: build
 
@@ -31,6 +31,12 @@ test-windows: deps
 # The Debian package build/$(PRESET)/chronovital_<version>_<arch>.deb, made from the install rules.
 package: configure
 	cmake --build --preset $(PRESET) --target package
+
+# The Windows zip build/windows/chronovital-<version>-windows-x64.zip: the screen saver, the report
+# tool, the help and how to install the saver, from the cross build.
+package-windows: deps
+	cmake --preset windows
+	cmake --build --preset windows --target package
 
 # Only the program and what a run needs beside it (the database, the help).
 run: configure

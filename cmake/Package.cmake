@@ -16,7 +16,6 @@ tips in English or Russian, also from the tray.
 The package also holds the screen saver Chronovital.scr (full screen, or as
 an XScreenSaver hack) and chronovital-report, which prints the same numbers
 as text or JSON in a terminal.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -32,4 +31,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
+# On Windows a zip instead: the saver, the report tool, the help and how to install the saver
+# (make package-windows, from the cross build; the main program's installer needs Qt for Windows).
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGING_INSTALL_PREFIX "")
+  set(CPACK_PACKAGE_FILE_NAME "chronovital-${PROJECT_VERSION}-windows-x64")
+else()
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+endif()
 include(CPack)
