@@ -65,19 +65,6 @@ TScreenSaverInstall::TScreenSaverInstall(QWidget* parent)
       }),
       Start(platform::StartProgramDetached) {}
 
-void TScreenSaverInstall::SetPlaces(platform::TXScreenSaverPlaces places) {
-    Places = std::move(places);
-}
-void TScreenSaverInstall::SetSaverPath(const QString& path) {
-    SaverPathValue = path;
-}
-void TScreenSaverInstall::SetQuestion(TQuestion ask) {
-    Ask = std::move(ask);
-}
-void TScreenSaverInstall::SetStarter(TStarter start) {
-    Start = std::move(start);
-}
-
 void TScreenSaverInstall::ActionScreensaverExecute(bool english, TMessageSink& messages) {
     const platform::TXScreenSaverPlaces places = Places ? *Places : platform::FindXScreenSaver();
     if (places.Daemon.isEmpty()) {

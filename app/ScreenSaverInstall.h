@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace cv {
 
@@ -31,10 +32,10 @@ public:
     // user's settings are (looked up when the command runs), where the saver is (beside the
     // program, else where the install put it), how the question is asked (a message box) and how the settings application is
     // started (without waiting for it).
-    void SetPlaces(platform::TXScreenSaverPlaces places);
-    void SetSaverPath(const QString& path);
-    void SetQuestion(TQuestion ask);
-    void SetStarter(TStarter start);
+    void SetPlaces(platform::TXScreenSaverPlaces places) { Places = std::move(places); }
+    void SetSaverPath(const QString& path) { SaverPathValue = path; }
+    void SetQuestion(TQuestion ask) { Ask = std::move(ask); }
+    void SetStarter(TStarter start) { Start = std::move(start); }
 
     QString SaverPath() const { return SaverPathValue; }
 

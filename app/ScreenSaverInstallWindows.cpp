@@ -13,19 +13,6 @@ namespace cv {
 
 TScreenSaverInstall::TScreenSaverInstall(QWidget* parent) : Parent(parent) {}
 
-void TScreenSaverInstall::SetPlaces(platform::TXScreenSaverPlaces places) {
-    Places = std::move(places);
-}
-void TScreenSaverInstall::SetSaverPath(const QString& path) {
-    SaverPathValue = path;
-}
-void TScreenSaverInstall::SetQuestion(TQuestion ask) {
-    Ask = std::move(ask);
-}
-void TScreenSaverInstall::SetStarter(TStarter start) {
-    Start = std::move(start);
-}
-
 void TScreenSaverInstall::ActionScreensaverExecute(bool english, TMessageSink& /*messages*/) {
     // The message boxes are the system's own, owned by the main window.
     const HWND owner = Parent ? reinterpret_cast<HWND>(Parent->window()->winId()) : nullptr;

@@ -1,5 +1,7 @@
 #include "db/DataModuleDB.h"
 
+#include "model/ActivityModel.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLatin1String>
@@ -292,18 +294,6 @@ bool TDataModuleDB::IsUsable() const {
     return !IsMissing() && !State->Unusable;
 }
 
-int TDataModuleDB::PercentBand(int percent) {
-    if (percent <= 10)
-        return 0;
-    if (percent <= 30)
-        return 1;
-    if (percent <= 70)
-        return 2;
-    if (percent <= 90)
-        return 3;
-    return 4;
-}
-
 int TDataModuleDB::ViewCode(int viewTag) {
     switch (viewTag) {
     case -1:
@@ -319,7 +309,7 @@ int TDataModuleDB::ViewCode(int viewTag) {
 
 QString TDataModuleDB::GetHintText(int meridian, int percent) {
     return State->Run(
-        State->Hint, {{QLatin1String(":MERIDIAN"), meridian}, {QLatin1String(":PERCENT"), PercentBand(percent)}});
+        State->Hint, {{QLatin1String(":MERIDIAN"), meridian}, {QLatin1String(":PERCENT"), TipBand(percent)}});
 }
 
 QString TDataModuleDB::GetShortText(int meridian, int viewTag) {

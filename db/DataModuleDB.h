@@ -66,9 +66,6 @@ public:
     // before it keep their new texts, the others get empty texts and black.
     void ReadMeridians(std::array<TMeridian, MeridianCount>& into, bool english);
 
-    // The tip band of an activity percent: up to 10 -> 0, up to 30 -> 1, up to 70 -> 2,
-    // up to 90 -> 3, above 90 -> 4.
-    static int PercentBand(int percent);
     // The short-text code of a view filter: -1 -> 0, 0 -> 1, 1 -> 2. Any other filter has no short
     // text: it gives NoViewCode, and GetShortText returns an empty text without asking the database.
     static constexpr int NoViewCode = -1;

@@ -208,6 +208,18 @@ Zone ZoneOf(int percent) {
     return Zone::Bad;
 }
 
+int TipBand(int percent) {
+    if (percent <= 10)
+        return 0;
+    if (percent <= 30)
+        return 1;
+    if (percent <= 70)
+        return 2;
+    if (percent <= 90)
+        return 3;
+    return 4;
+}
+
 TColor ZoneColor(int percent, TColor good, TColor soso, TColor bad) {
     switch (ZoneOf(percent)) {
     case Zone::Good: return good;

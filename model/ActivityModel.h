@@ -73,6 +73,10 @@ float Amplitude(int i, float dateAngle, float birthAngle);
 int ActivityAt(int i, int minute, float amplitude);
 
 Zone ZoneOf(int percent);
+// The band of an activity percent that chooses a meridian's tip: up to 10 -> 0, up to 30 -> 1, up
+// to 70 -> 2, up to 90 -> 3, above 90 -> 4.
+inline constexpr int TipBandCount = 5;
+int TipBand(int percent);
 TColor ZoneColor(int percent, TColor good, TColor soso, TColor bad);
 
 TPeriodTable ComputePeriods(float dateAngle, float birthAngle);

@@ -83,4 +83,16 @@ std::string BadValuesText(const std::vector<TBadStoredValue>& problems, const st
     return text;
 }
 
+std::string BadValuesMessage(const TSaverSettingsReading& reading, const std::string& location, bool dialog) {
+    const bool rus = reading.Settings.Rus;
+    std::string text = BadValuesText(reading.Problems, location, rus) + "\n\n";
+    if (dialog)
+        text += rus ? "Вместо них показаны значения по умолчанию; \"OK\" сохранит исправленные значения."
+                    : "The dialog shows the defaults instead; \"OK\" saves the corrected values.";
+    else
+        text += rus ? "Хранитель экрана не запущен. Исправьте настройки: Chronovital.scr /c"
+                    : "The screen saver does not start. Correct the settings with: Chronovital.scr /c";
+    return text;
+}
+
 } // namespace cv::saver

@@ -114,5 +114,8 @@ void WriteSaverSettings(TSaverStore& store, const TSaverSettings& settings, cons
 // values live.
 std::string BadValuesText(const std::vector<TBadStoredValue>& problems, const std::string& location,
                           bool rus);
+// The whole message: that list, then what happens now: the settings dialog shows the defaults
+// (dialog), or the full-screen saver does not start.
+std::string BadValuesMessage(const TSaverSettingsReading& reading, const std::string& location, bool dialog);
 
 } // namespace cv::saver

@@ -94,18 +94,6 @@ int RunFullScreen(const TSaverPicture& picture) {
     return QApplication::exec();
 }
 
-QString BadValuesMessage(const TSaverSettingsReading& reading, const std::string& location, bool dialog) {
-    const bool rus = reading.Settings.Rus;
-    std::string text = BadValuesText(reading.Problems, location, rus) + "\n\n";
-    if (dialog)
-        text += rus ? "Вместо них показаны значения по умолчанию; \"OK\" сохранит исправленные значения."
-                    : "The dialog shows the defaults instead; \"OK\" saves the corrected values.";
-    else
-        text += rus ? "Хранитель экрана не запущен. Исправьте настройки: Chronovital.scr /c"
-                    : "The screen saver does not start. Correct the settings with: Chronovital.scr /c";
-    return QString::fromStdString(text);
-}
-
 // The modes and where the saver's files are; no window system is needed for it.
 int PrintUsage(int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
@@ -192,14 +180,14 @@ int RunSaver(int& argc, char** argv) {
     case TSaverMode::FullScreen:
         if (!reading.Problems.empty()) {
             QMessageBox::critical(nullptr, QString::fromLatin1(ProgramName),
-                                  BadValuesMessage(reading, store.Location(), false));
+                                  QString::fromStdString(BadValuesMessage(reading, store.Location(), false)));
             return 0;
         }
         return RunFullScreen(picture);
     case TSaverMode::Settings: {
         if (!reading.Problems.empty())
             QMessageBox::warning(nullptr, QString::fromLatin1(ProgramName),
-                                 BadValuesMessage(reading, store.Location(), true));
+                                 QString::fromStdString(BadValuesMessage(reading, store.Location(), true)));
         TFormSettings dialog(store, dates, site);
         const TSaverSettings& s = reading.Settings;
         dialog.SetParam(s.Rus, s.Star, s.User, s.Birth);

@@ -102,18 +102,6 @@ void RunPreview(HINSTANCE instance, HWND parent, TFramePainter painter) {
         RunWindow(run);
 }
 
-std::wstring BadValuesMessage(const TSaverSettingsReading& reading, const std::string& location, bool dialog) {
-    const bool rus = reading.Settings.Rus;
-    std::string text = BadValuesText(reading.Problems, location, rus) + "\n\n";
-    if (dialog)
-        text += rus ? "Вместо них показаны значения по умолчанию; \"OK\" сохранит исправленные значения."
-                    : "The dialog shows the defaults instead; \"OK\" saves the corrected values.";
-    else
-        text += rus ? "Хранитель экрана не запущен. Исправьте настройки: Chronovital.scr /c"
-                    : "The screen saver does not start. Correct the settings with: Chronovital.scr /c";
-    return platform::win32::Wide(text);
-}
-
 } // namespace
 
 HWND WindowArgument(const std::string& text) {
@@ -138,7 +126,7 @@ int RunSaver(HINSTANCE instance, const std::vector<std::string>& arguments) {
     switch (command.Mode) {
     case TSaverMode::FullScreen:
         if (!reading.Problems.empty()) {
-            MessageBoxW(nullptr, BadValuesMessage(reading, store.Location(), false).c_str(), ProgramName,
+            MessageBoxW(nullptr, platform::win32::Wide(BadValuesMessage(reading, store.Location(), false)).c_str(), ProgramName,
                         MB_OK | MB_ICONERROR);
             return 0;
         }
@@ -152,7 +140,7 @@ int RunSaver(HINSTANCE instance, const std::vector<std::string>& arguments) {
     }
     case TSaverMode::Settings: {
         if (!reading.Problems.empty())
-            MessageBoxW(nullptr, BadValuesMessage(reading, store.Location(), true).c_str(), ProgramName,
+            MessageBoxW(nullptr, platform::win32::Wide(BadValuesMessage(reading, store.Location(), true)).c_str(), ProgramName,
                         MB_OK | MB_ICONWARNING);
         TFormSettings dialog(store, dates, site);
         const TSaverSettings& s = reading.Settings;

@@ -260,7 +260,7 @@ void TestDataModuleDB::bands() {
     QFETCH(int, percent);
     QFETCH(int, band);
 
-    QCOMPARE(cv::TDataModuleDB::PercentBand(percent), band);
+    QCOMPARE(cv::TipBand(percent), band);
     TRecordingSink sink;
     bool englishOn = false;
     cv::TDataModuleDB db(

@@ -7,18 +7,6 @@
 
 namespace cv {
 
-int TipBand(int percent) {
-    if (percent <= 10)
-        return 0;
-    if (percent <= 30)
-        return 1;
-    if (percent <= 70)
-        return 2;
-    if (percent <= 90)
-        return 3;
-    return 4;
-}
-
 TTextHours ComputeTextHours(int birthStepDays) {
     TTextHours hours;
     const TDateTime firstDay = EncodeDateTime(2023, 1, 1);

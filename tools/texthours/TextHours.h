@@ -3,17 +3,14 @@
 // chosen by the meridian's percent, a lucky-point text by the pair of meridians, never by the
 // clock; whoever writes or edits those texts checks their advice against these hours.
 
+#include "model/ActivityModel.h"
+
 #include <array>
 #include <bitset>
 #include <string>
 #include <vector>
 
 namespace cv {
-
-inline constexpr int TipBandCount = 5;
-
-// The tip band of a percent: 0 up to 10, 1 up to 30, 2 up to 70, 3 up to 90, 4 above.
-int TipBand(int percent);
 
 // One bit per minute of the day.
 using TMinuteSet = std::bitset<1440>;
