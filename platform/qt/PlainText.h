@@ -14,7 +14,8 @@ namespace cv::platform {
 QString PlainLines(QString text);
 
 // For setToolTip: the lines as PlainLines gives them, without trailing line ends; a text Qt would
-// take for rich text is escaped, so that it too shows as plain text. A text with nothing to show
+// take for rich text, or with a line too long for one line of a tool tip, goes as escaped rich
+// text, so that it shows as plain text, wrapped. A text with nothing to show
 // (blanks and line ends only) gives no tool tip at all.
 QString PlainToolTip(const QString& text);
 

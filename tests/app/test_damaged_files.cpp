@@ -7,6 +7,7 @@
 
 #include "app/TrayBalloon.h"
 #include "settings/IniFile.h"
+#include "tests/ShownToolTip.h"
 #include "view/PointMarkers.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTextDocument>
 #include <QtTest>
 
 #include <algorithm>
@@ -34,15 +34,6 @@ bool WriteAll(const QString& path, const QByteArray& data) {
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What a tool tip shows: Qt lays out as rich text what Qt::mightBeRichText takes for it.
-QString Shown(const QString& toolTip) {
-    if (!Qt::mightBeRichText(toolTip))
-        return toolTip;
-    QTextDocument document;
-    document.setHtml(toolTip);
-    return document.toPlainText();
 }
 
 // Writes a database file from statements; the empty text, or the statement that failed and why.
@@ -301,14 +292,14 @@ void TestDamagedFiles::databaseTextsShowAsPlainText() {
     TProgram p(path, "[Chronovital]\nEnglish=1\nHint=1\n");
     p.Main.show();
     QCOMPARE(p.Sink.ErrorBoxes, QStringList());
-    QCOMPARE(Shown(p.Find<QWidget>(QStringLiteral("PaintBox3"))->toolTip()),
+    QCOMPARE(ShownToolTip(p.Find<QWidget>(QStringLiteral("PaintBox3"))->toolTip()),
              QStringLiteral("<b>M4</b>\nline one\n<i>two</i>"));
-    QCOMPARE(Shown(p.Find<QWidget>(QStringLiteral("Image3"))->toolTip()),
+    QCOMPARE(ShownToolTip(p.Find<QWidget>(QStringLiteral("Image3"))->toolTip()),
              QStringLiteral("<a href=\"http://x.example/\">short</a>"));
     const QList<cv::TPoints*> markers = Markers(p);
     QVERIFY(!markers.isEmpty());
     for (const cv::TPoints* marker : markers)
-        QCOMPARE(Shown(marker->toolTip()), QStringLiteral("%1\n&lt;point&gt;\n<u>%2-%3</u>")
+        QCOMPARE(ShownToolTip(marker->toolTip()), QStringLiteral("%1\n&lt;point&gt;\n<u>%2-%3</u>")
                                                .arg(marker->STime)
                                                .arg(marker->IDominate)
                                                .arg(marker->IMeridian));

@@ -9,6 +9,7 @@
 #include "platform/SystemLocale.h"
 #include "platform/qt/TerminationSignal.h"
 #include "settings/IniFile.h"
+#include "tests/ShownToolTip.h"
 #include "view/Layout.h"
 #include "view/PointMarkers.h"
 
@@ -487,7 +488,7 @@ void TestMainWindow::hintsOfIndicatorsAndRowIcons() {
         const QString tip = f.Db.GetHintText(i, meridian.Percent);
         QVERIFY(!tip.isEmpty());
         // The title and the tip on two lines: Qt breaks lines at LF alone.
-        QCOMPARE(f.Find<QWidget>(QStringLiteral("PaintBox%1").arg(i))->toolTip(),
+        QCOMPARE(ShownToolTip(f.Find<QWidget>(QStringLiteral("PaintBox%1").arg(i))->toolTip()),
                  QString::fromStdString(meridian.Title) + QStringLiteral("\n") + tip);
         const QString shortText = f.Db.GetShortText(i, viewTag);
         QVERIFY(!shortText.isEmpty());

@@ -2,23 +2,9 @@
 // lines, and never laid out as rich text, whatever characters they hold.
 
 #include "platform/qt/PlainText.h"
+#include "tests/ShownToolTip.h"
 
-#include <QTextDocument>
 #include <QtTest>
-
-namespace {
-
-// What a tool tip shows for a text: Qt lays out as rich text what Qt::mightBeRichText takes for
-// it, and everything else as it stands.
-QString Shown(const QString& toolTip) {
-    if (!Qt::mightBeRichText(toolTip))
-        return toolTip;
-    QTextDocument document;
-    document.setHtml(toolTip);
-    return document.toPlainText();
-}
-
-} // namespace
 
 class TestPlainText : public QObject {
     Q_OBJECT
@@ -61,6 +47,9 @@ void TestPlainText::toolTip_data() {
                                          << false;
     QTest::newRow("link after the time") << "07:09\r\n<a href=\"http://x.example/\">here</a>"
                                          << "07:09\n<a href=\"http://x.example/\">here</a>" << true;
+    QTest::newRow("line too long for one line of a tip")
+        << QString(50, QLatin1Char('a')) + QStringLiteral(" ") + QString(50, QLatin1Char('b'))
+        << QString(50, QLatin1Char('a')) + QStringLiteral(" ") + QString(50, QLatin1Char('b')) << false;
     QTest::newRow("entity") << "a &lt; b & c" << "a &lt; b & c" << false;
     QTest::newRow("document type") << "<!DOCTYPE html><p>x" << "<!DOCTYPE html><p>x" << false;
 }
@@ -71,7 +60,7 @@ void TestPlainText::toolTip() {
     QFETCH(bool, asItStands);
 
     const QString tip = cv::platform::PlainToolTip(text);
-    QCOMPARE(Shown(tip), shown);
+    QCOMPARE(ShownToolTip(tip), shown);
     QCOMPARE(tip == shown, asItStands);
 }
 

@@ -4,6 +4,7 @@
 // all day.
 
 #include "Pictures.h"
+#include "tests/ShownToolTip.h"
 #include "tests/app/WindowFixture.h"
 
 #include "canvas/Colors.h"
@@ -441,7 +442,7 @@ void TestPeriodsPanel::nameBoxToolTips() {
         for (const QPoint inside : {QPoint(200, y0), QPoint(PanelWidth - 201, y0 + boxHeight - 1)}) {
             hover(inside);
             QVERIFY(QToolTip::isVisible());
-            QCOMPARE(QToolTip::text(), descript);
+            QCOMPARE(ShownToolTip(QToolTip::text()), descript);
         }
         tips << QToolTip::text();
     }

@@ -1,6 +1,7 @@
 // The lucky point markers on the periods panel: one per point of the shown day, where and with
 // which hint, none with lucky points off, left alone while the slider is dragged.
 
+#include "tests/ShownToolTip.h"
 #include "tests/app/WindowFixture.h"
 
 #include "canvas/Colors.h"
@@ -109,7 +110,7 @@ void TestPointMarkers::oneMarkerPerPoint() {
         QVERIFY(!text.isEmpty());
         QCOMPARE(QString::fromStdString(mark.Text), text);
         // Shown on two lines: Qt breaks lines at LF alone.
-        QCOMPARE(m.toolTip(), m.STime + QStringLiteral("\n") + text);
+        QCOMPARE(ShownToolTip(m.toolTip()), m.STime + QStringLiteral("\n") + text);
     }
     // The twelve row icons come first and stay.
     const QObjectList children = f->Find<QWidget>(QStringLiteral("PanelPeriod"))->children();
@@ -162,7 +163,7 @@ void TestPointMarkers::firstMarkers() {
     const QString text = f->Db.GetPointText(meridian, 0, 2);
     QVERIFY(!text.isEmpty());
     QCOMPARE(QString::fromStdString(f->State().Shown().Points[static_cast<std::size_t>(index)].Text), text);
-    QCOMPARE(m.toolTip(), time + QStringLiteral("\n") + text);
+    QCOMPARE(ShownToolTip(m.toolTip()), time + QStringLiteral("\n") + text);
     QCOMPARE(f->Settings.English(), english);
     QVERIFY(text != f->Db.GetPointText(meridian, 0, percent) || percent == 2);
 }
