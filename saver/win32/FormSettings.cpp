@@ -140,21 +140,24 @@ void TFormSettings::CreateControls() {
                              (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr, nullptr, instance,
                              this);
 
+    // The fields start where the longest Russian label ("Время рождения") ends in the system's
+    // dialog font; at 100 pixels the Russian labels were cut.
+    constexpr int ControlLeft = 118;
     // Created in the order of the tab stops.
     Add(WC_BUTTONW, CheckBoxEnglish, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP | WS_GROUP, 0, 0, 117, 17, L"English");
-    const HWND edit = Add(WC_EDITW, EditUser, ES_AUTOHSCROLL | WS_TABSTOP, 100, 50, 200, 24, L"", WS_EX_CLIENTEDGE);
+    const HWND edit = Add(WC_EDITW, EditUser, ES_AUTOHSCROLL | WS_TABSTOP, ControlLeft, 50, 300 - ControlLeft, 24, L"", WS_EX_CLIENTEDGE);
     SendMessageW(edit, EM_SETLIMITTEXT, UserLength, 0);
-    const HWND date = Add(DATETIMEPICK_CLASSW, DateTimePickerDate, DTS_SHORTDATEFORMAT | WS_TABSTOP, 100, 80, 200, 24);
+    const HWND date = Add(DATETIMEPICK_CLASSW, DateTimePickerDate, DTS_SHORTDATEFORMAT | WS_TABSTOP, ControlLeft, 80, 300 - ControlLeft, 24);
     SendMessageW(date, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(L"dd.MM.yyyy"));
-    const HWND time = Add(DATETIMEPICK_CLASSW, DateTimePickerTime, DTS_TIMEFORMAT | WS_TABSTOP, 100, 110, 200, 24);
+    const HWND time = Add(DATETIMEPICK_CLASSW, DateTimePickerTime, DTS_TIMEFORMAT | WS_TABSTOP, ControlLeft, 110, 300 - ControlLeft, 24);
     SendMessageW(time, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(L"HH:mm"));
     Add(WC_BUTTONW, BitBtnOk, BS_DEFPUSHBUTTON | WS_TABSTOP, 220, 360, 80, 25, L"OK");
     Add(WC_BUTTONW, GroupBoxAbout, BS_GROUPBOX, 0, 140, 300, 205);
     Add(WC_BUTTONW, CheckBoxStar, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, 0, 25, 117, 17);
 
-    Add(WC_STATICW, LabelUser, SS_LEFTNOWORDWRAP, 0, 55, 100, 16);
-    Add(WC_STATICW, LabelDate, SS_LEFTNOWORDWRAP, 0, 85, 100, 16);
-    Add(WC_STATICW, LabelTime, SS_LEFTNOWORDWRAP, 0, 115, 100, 16);
+    Add(WC_STATICW, LabelUser, SS_LEFTNOWORDWRAP, 0, 55, ControlLeft - 3, 16);
+    Add(WC_STATICW, LabelDate, SS_LEFTNOWORDWRAP, 0, 85, ControlLeft - 3, 16);
+    Add(WC_STATICW, LabelTime, SS_LEFTNOWORDWRAP, 0, 115, ControlLeft - 3, 16);
     // The labels of the about box, each a line of the group's width less its margins.
     const auto groupLabel = [&](TControl id, int left, int top, DWORD align, const std::wstring& text) {
         Add(WC_STATICW, id, align, GroupLeft + left, GroupTop + top, 300 - 2 * left, 16, text.c_str());
