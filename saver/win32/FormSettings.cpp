@@ -3,6 +3,7 @@
 #include "platform/win32/WideText.h"
 #include "saver/SaverAbout.h"
 #include "saver/win32/ProductSite.h"
+#include "saver/win32/RegionalDateTime.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -34,17 +35,6 @@ HFONT Tahoma(bool underline) {
     log.lfCharSet = DEFAULT_CHARSET;
     wcscpy(log.lfFaceName, L"Tahoma");
     return CreateFontIndirectW(&log);
-}
-
-SYSTEMTIME SystemTimeOf(const DateTimeParts& p) {
-    SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(p.Year);
-    time.wMonth = static_cast<WORD>(p.Month);
-    time.wDay = static_cast<WORD>(p.Day);
-    time.wHour = static_cast<WORD>(p.Hour);
-    time.wMinute = static_cast<WORD>(p.Minute);
-    time.wSecond = static_cast<WORD>(p.Second);
-    return time;
 }
 
 } // namespace

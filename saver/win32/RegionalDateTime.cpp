@@ -238,8 +238,7 @@ TWin32RegionalDateTime::TWin32RegionalDateTime(std::wstring datePicture, std::ws
     }
 }
 
-std::string TWin32RegionalDateTime::FormatBirth(TDateTime birth) const {
-    const DateTimeParts p = DecodeDateTime(birth);
+SYSTEMTIME SystemTimeOf(const DateTimeParts& p) {
     SYSTEMTIME time{};
     time.wYear = static_cast<WORD>(p.Year);
     time.wMonth = static_cast<WORD>(p.Month);
@@ -247,6 +246,12 @@ std::string TWin32RegionalDateTime::FormatBirth(TDateTime birth) const {
     time.wHour = static_cast<WORD>(p.Hour);
     time.wMinute = static_cast<WORD>(p.Minute);
     time.wSecond = static_cast<WORD>(p.Second);
+    return time;
+}
+
+std::string TWin32RegionalDateTime::FormatBirth(TDateTime birth) const {
+    const DateTimeParts p = DecodeDateTime(birth);
+    SYSTEMTIME time = SystemTimeOf(p);
     wchar_t date[128] = {};
     wchar_t clock[128] = {};
     GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &time, DatePictureValue.c_str(), date, 128, nullptr);

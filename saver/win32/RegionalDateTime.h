@@ -8,7 +8,12 @@
 #include <array>
 #include <string>
 
+#include <windows.h>
+
 namespace cv::saver {
+
+// The calendar parts as the system's date and time calls take them (milliseconds left out).
+SYSTEMTIME SystemTimeOf(const DateTimeParts& p);
 
 class TWin32RegionalDateTime final : public TRegionalDateTime {
 public:

@@ -5,6 +5,7 @@
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
 #include "settings/SettingsStore.h"
+#include "tests/MomentText.h"
 
 #include <QSignalSpy>
 #include <QTime>
@@ -41,18 +42,6 @@ struct TStateFixture {
     cv::TDataModuleDB Db{QStringLiteral(LUMIVARA_DB_FILE), [this] { return Settings.English(); }, Sink};
     TMainState State{Db, Settings, Sink, [this] { return Now; }};
 };
-
-QString MomentText(TDateTime t) {
-    const cv::DateTimeParts p = cv::DecodeDateTime(t);
-    return QStringLiteral("%1-%2-%3 %4:%5:%6.%7")
-        .arg(p.Year, 4, 10, QLatin1Char('0'))
-        .arg(p.Month, 2, 10, QLatin1Char('0'))
-        .arg(p.Day, 2, 10, QLatin1Char('0'))
-        .arg(p.Hour, 2, 10, QLatin1Char('0'))
-        .arg(p.Minute, 2, 10, QLatin1Char('0'))
-        .arg(p.Second, 2, 10, QLatin1Char('0'))
-        .arg(p.Millisecond, 3, 10, QLatin1Char('0'));
-}
 
 QList<int> Percents(const TMainState& state) {
     QList<int> percents;

@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 #include "canvas/qt/QtCanvas.h"
 #include "platform/qt/Fonts.h"
+#include "tests/PaintCounter.h"
 #include "tests/windows/RecordingCanvas.h"
 
 #include <QAction>
@@ -19,19 +20,6 @@ using namespace cv;
 namespace {
 
 const TDateTime MarchDay = EncodeDateTime(2024, 3, 15, 11, 0);
-
-class TPaintCounter : public QObject {
-public:
-    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int Count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++Count;
-        return false;
-    }
-};
 
 QWidget* Dial(TWindowFixture& f) { return f.Cardioids.findChild<QWidget*>(QStringLiteral("PaintBoxMeridians")); }
 

@@ -3,6 +3,7 @@
 // changes; and the flat spacers.
 
 #include "Pictures.h"
+#include "tests/PaintCounter.h"
 #include "tests/app/WindowFixture.h"
 
 #include "canvas/Colors.h"
@@ -48,19 +49,6 @@ std::optional<TShown> MomentWithPercent(int percent) {
         }
     return std::nullopt;
 }
-
-// Counts the paint events a widget receives.
-class TPaintCounter final : public QObject {
-public:
-    int Count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++Count;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
@@ -174,8 +162,7 @@ void TestIndicators::zoneColourChangeRepaints() {
     TWindowFixture f(Day, "[Chronovital]\nHint=1\n");
     f.Main.show();
     QWidget& box = *f.Find<QWidget>(QStringLiteral("PaintBox0"));
-    TPaintCounter paints;
-    box.installEventFilter(&paints);
+    TPaintCounter paints(&box);
     QCoreApplication::processEvents();
     paints.Count = 0;
     QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "canvas/qt/QtCanvas.h"
 #include "model/ShownState.h"
 #include "platform/qt/Fonts.h"
+#include "tests/PaintCounter.h"
 #include "windows/FormCardioids.h"
 
 #include <QImage>
@@ -54,20 +55,6 @@ TRecordingCanvas::TRecord Recorded(const TFormCardioids& form) {
 }
 
 TColor At(const QImage& image, int x, int y) { return FromQColor(image.pixelColor(x, y)); }
-
-// Counts the paints of a widget.
-class TPaintCounter : public QObject {
-public:
-    explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int Count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++Count;
-        return false;
-    }
-};
 
 } // namespace
 
