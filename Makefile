@@ -3,7 +3,7 @@
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: all deps configure build run test test-windows package package-windows bench fuzz clean
+.PHONY: all deps configure build run test test-windows qt-windows-kit build-windows-qt test-windows-qt package package-windows bench fuzz clean
 
 all: build
 
@@ -32,11 +32,23 @@ test-windows: deps
 package: configure
 	cmake --build --preset $(PRESET) --target package
 
-# The Windows zip build/windows/chronovital-<version>-windows-x64.zip: the screen saver, the report
-# tool, the help and how to install the saver, from the cross build.
-package-windows: deps
-	cmake --preset windows
-	cmake --build --preset windows --target package
+# The main program for Windows: the Qt kit for Windows (built once per machine into
+# ~/.cache/lumivara by scripts/qt-windows-kit: about half an hour on two cores), the windows-qt
+# preset in build/windows-qt, and its tests under Wine.
+qt-windows-kit: deps
+	bash scripts/qt-windows-kit
+
+build-windows-qt: qt-windows-kit
+	cmake --preset windows-qt
+	cmake --build --preset windows-qt
+
+test-windows-qt: build-windows-qt
+	ctest --preset windows-qt
+
+# The Windows installer build/windows-qt/Lumivara-<version>-setup.exe (NSIS) and the portable zip
+# build/windows-qt/chronovital-<version>-windows-x64.zip, both of the installed folder.
+package-windows: build-windows-qt
+	cmake --build --preset windows-qt --target package-windows
 
 # Only the program and what a run needs beside it (the database, the help).
 run: configure

@@ -31,8 +31,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
-# On Windows a zip instead: the saver, the report tool, the help and how to install the saver
-# (make package-windows, from the cross build; the main program's installer needs Qt for Windows).
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGING_INSTALL_PREFIX "")
@@ -41,3 +39,29 @@ else()
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
 include(CPack)
+
+# Windows with Qt: make package-windows installs the build into one folder, which becomes both the
+# portable zip and the NSIS setup program (packaging/windows/installer.nsi).
+if(WIN32 AND LUMIVARA_QT)
+  find_program(LUMIVARA_MAKENSIS makensis)
+  set(stage_root ${CMAKE_BINARY_DIR}/package)
+  set(portable chronovital-${PROJECT_VERSION}-windows-x64)
+  set(stage ${stage_root}/${portable})
+  set(setup ${CMAKE_BINARY_DIR}/Lumivara-${PROJECT_VERSION}-setup.exe)
+  set(zip ${CMAKE_BINARY_DIR}/${portable}.zip)
+  lumivara_program_icon(installer_icon ${PROJECT_SOURCE_DIR}/resources/icons/chronovital.svg)
+  add_custom_target(package-windows
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage_root}
+    COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage} --strip
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${stage_root} ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${portable}
+    COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage} -DFILES=${stage_root}/files.nsh -DUNFILES=${stage_root}/unfiles.nsh
+            -P ${PROJECT_SOURCE_DIR}/packaging/windows/InstallerFiles.cmake
+    COMMAND $<IF:$<BOOL:${LUMIVARA_MAKENSIS}>,${LUMIVARA_MAKENSIS},makensis-not-found> -V2 -NOCD
+            -DVERSION=${PROJECT_VERSION} -DSTAGE=${stage} -DICON=${installer_icon} -DOUTFILE=${setup}
+            -DFILES=${stage_root}/files.nsh -DUNFILES=${stage_root}/unfiles.nsh
+            ${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi
+    DEPENDS ${installer_icon}
+    COMMENT "Making ${portable}.zip and Lumivara-${PROJECT_VERSION}-setup.exe"
+    VERBATIM)
+endif()
