@@ -38,7 +38,8 @@ constexpr std::array<std::string_view, TImageList::Count> PictureNames{
     "activity-periods", // 16
 };
 
-QString IconPath(std::string_view name, std::string_view extension = "svg") {
+// SVG, or PNG drawn from the SVG at build time where Qt has no SVG module.
+QString IconPath(std::string_view name, std::string_view extension = LUMIVARA_PICTURE_SUFFIX) {
     return QStringLiteral(":/icons/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
            QLatin1Char('.') + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
 }
@@ -52,7 +53,8 @@ TImageList::TImageList() {
     SpeechBubbleValue = QIcon(IconPath("speech-bubble"));
     ProgramIconValue = QIcon(IconPath("chronovital"));
     // The large raster copy serves the desktop's biggest size as it is.
-    ProgramIconValue.addFile(IconPath("chronovital", "png"), QSize(256, 256));
+    if (IconPath("chronovital") != IconPath("chronovital", "png"))
+        ProgramIconValue.addFile(IconPath("chronovital", "png"), QSize(256, 256));
 }
 
 QIcon TImageList::Icon(int index) const {
