@@ -27,11 +27,11 @@ QString TProgramHelp::HelpPagePath(bool english) const {
 }
 
 void TProgramHelp::ActionHelpExecute(bool english, TMessageSink& messages) const {
-    // A compiled help file beside a Windows installation comes first; the pages are the help
-    // everywhere else and its stand-in when it will not open.
+    // A compiled help file beside a Windows installation comes first, at the same page; the pages
+    // are the help everywhere else and its stand-in when it will not open.
     if (platform::HasCompiledHelpViewer()) {
         const QString compiled = ProgramFile(QStringLiteral(".chm"));
-        if (QFileInfo::exists(compiled) && OpenHelp(compiled))
+        if (QFileInfo::exists(compiled) && OpenHelp(platform::CompiledHelpPage(compiled, HelpPageName(english))))
             return;
     }
     const QString page = HelpPagePath(english);

@@ -1,7 +1,7 @@
 #pragma once
-// The program's help: a compiled help file beside a Windows installation when the system can show
-// one, else the help page of the current language (Chronovital.en.html or Chronovital.ru.html in
-// the help folder) in the desktop's viewer.
+// The program's help, at the page of the current language (Chronovital.en.html or
+// Chronovital.ru.html): inside the compiled help file beside a Windows installation when the
+// system can show one, else in the help folder, in the desktop's viewer.
 
 #include <QString>
 

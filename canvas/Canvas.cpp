@@ -5,6 +5,12 @@
 
 namespace cv {
 
+TFont TFont::SurfaceDefault() {
+    TFont font;
+    font.Name.clear();
+    return font;
+}
+
 void TFont::SetSize(int points) {
     // A font of no height would leave every layout that divides by TextHeight without a line.
     Height = std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0)));

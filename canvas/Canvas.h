@@ -76,6 +76,11 @@ inline constexpr int FontWeightBold = 700;
 // Sizes are held in pixels, never in points of the screen, so that text metrics (and so every
 // layout computed from TextWidth and TextHeight) are the same on every screen.
 struct TFont {
+    // The drawing surface's own font, the one it draws with before any font is chosen (GDI's
+    // system font); a plain default font of the given height where the surface has none.
+    static TFont SurfaceDefault();
+    bool IsSurfaceDefault() const { return Name.empty(); }
+
     std::string Name = "Tahoma";
     TColor Color = clBlack;
     // Character height in pixels (the em height, without the internal leading), as GDI's

@@ -17,7 +17,7 @@ public:
     // closeCheck answers whether the saver may end now; without one it always may.
     explicit TInputRule(bool preview, std::function<bool()> closeCheck = {});
 
-    // Each returns whether the saver should end now.
+    // Each returns whether the saver should end now; once it should, it stays so.
     bool KeyDown();
     bool MouseEvent();
 

@@ -170,9 +170,9 @@ void SaverPaint(TCanvas& c, const TFrame& f) {
     c.Brush = TBrush{GroundColor, TBrushStyle::Solid};
     c.Rectangle(0, 0, f.Width, f.Height);
 
-    // The stars come before any font is chosen: in the canvas's plain default font.
+    // The stars come before any font is chosen: in the drawing surface's own default font.
     for (const TDialPoint& star : f.Stars) {
-        c.Font = TFont{};
+        c.Font = TFont::SurfaceDefault();
         c.Font.Color = StarColor;
         c.TextOut(star.X, star.Y, "*");
     }

@@ -281,7 +281,10 @@ CellHeights GdiCell(const QFont& font, int emHeight) {
 // ---- Fonts -------------------------------------------------------------------------------
 
 QFont ToQFont(const TFont& font) {
-    QFont result(QString::fromStdString(font.Name));
+    // A painter has no font of its own before one is chosen: the application's stands in.
+    QFont result;
+    if (!font.IsSurfaceDefault())
+        result.setFamily(QString::fromStdString(font.Name));
     result.setPixelSize(std::max(1, font.Height));
     result.setBold(font.Weight >= FontWeightBold);
     result.setItalic(font.Italic);

@@ -45,6 +45,14 @@ TSelected PenOf(HDC dc, const TPen& pen) {
     return TSelected(dc, CreatePen(PS_SOLID, std::max(1, pen.Width), pen.Color), true);
 }
 
+// The surface's default font is the one the device context has: nothing is selected for it.
+TSelected FontOf(HDC dc, const TFont& font) {
+    if (font.IsSurfaceDefault())
+        return TSelected(dc, nullptr, false);
+    const LOGFONTW log = LogFontOf(font);
+    return TSelected(dc, CreateFontIndirectW(&log), true);
+}
+
 TSelected BrushOf(HDC dc, const TBrush& brush) {
     switch (brush.Style) {
     case TBrushStyle::Clear:
@@ -158,8 +166,7 @@ void TGdiCanvas::SetPixels(int x, int y, TColor color) {
 
 void TGdiCanvas::TextOut(int x, int y, std::string_view text) {
     const std::wstring wide = platform::win32::Wide(text);
-    const LOGFONTW log = LogFontOf(Font);
-    const TSelected font(Dc, CreateFontIndirectW(&log), true);
+    const TSelected font = FontOf(Dc, Font);
     const bool opaque = GetBkMode() == TBkMode::Opaque && Brush.Style == TBrushStyle::Solid;
     ::SetBkMode(Dc, opaque ? OPAQUE : TRANSPARENT);
     SetBkColor(Dc, Brush.Color);
@@ -169,8 +176,7 @@ void TGdiCanvas::TextOut(int x, int y, std::string_view text) {
 
 SIZE TGdiCanvas::Extent(std::string_view text) const {
     const std::wstring wide = platform::win32::Wide(text);
-    const LOGFONTW log = LogFontOf(Font);
-    const TSelected font(Dc, CreateFontIndirectW(&log), true);
+    const TSelected font = FontOf(Dc, Font);
     SIZE size{};
     GetTextExtentPoint32W(Dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     if (wide.empty()) {

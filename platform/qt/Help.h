@@ -11,7 +11,11 @@ namespace cv::platform {
 bool HasCompiledHelpViewer();
 
 // Opens the help file at path; false when no viewer could be started for it. The caller makes
-// sure that the file exists, so that it can name a missing file to the user.
+// sure that the file exists, so that it can name a missing file to the user. path may also name a
+// page inside a compiled help file (CompiledHelpPage).
 bool OpenHelpFile(const QString& path);
+
+// A page inside a compiled help file as HTML Help addresses it: "<file>::/<page>".
+QString CompiledHelpPage(const QString& file, const QString& page);
 
 } // namespace cv::platform

@@ -6,8 +6,9 @@
 
 namespace cv::platform::win32 {
 
-// Shows the default topic of the compiled help file at path (a full native path) in an HTML Help
-// window without an owner. False when HTML Help is missing or cannot open the file.
-bool OpenCompiledHelp(const std::wstring& path);
+// Shows the page of the compiled help file at path (a full native path), the file's default
+// topic when page is empty, in an HTML Help window without an owner. page is a file inside the
+// help file ("Chronovital.en.html"). False when HTML Help is missing or cannot open the file.
+bool OpenCompiledHelp(const std::wstring& path, const std::wstring& page = {});
 
 } // namespace cv::platform::win32

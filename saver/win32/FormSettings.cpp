@@ -158,15 +158,18 @@ void TFormSettings::CreateControls() {
     groupLabel(LabelWare, 10, 100, SS_LEFT, L"Freeware");
     groupLabel(LabelVersion, 10, 125, SS_LEFT, Wide(SaverVersion));
     groupLabel(Label9, 10, 150, SS_LEFT, ContactAddress());
-    // The link is as wide as its text, so that only the text is clicked.
-    const std::wstring label = SiteLabel(Site);
-    const HDC dc = GetDC(Window);
-    const HGDIOBJ previous = SelectObject(dc, LinkFont);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, label.c_str(), static_cast<int>(label.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(Window, dc);
-    Add(WC_STATICW, LabelSite, SS_LEFT | SS_NOTIFY, GroupLeft + 9, GroupTop + 175, size.cx, 16, label.c_str());
+    // The link is as wide as its text, so that only the text is clicked. Without a site (neither
+    // a web address nor help pages anywhere) there is nothing it could open.
+    if (!Site.empty()) {
+        const std::wstring label = SiteLabel(Site);
+        const HDC dc = GetDC(Window);
+        const HGDIOBJ previous = SelectObject(dc, LinkFont);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, label.c_str(), static_cast<int>(label.size()), &size);
+        SelectObject(dc, previous);
+        ReleaseDC(Window, dc);
+        Add(WC_STATICW, LabelSite, SS_LEFT | SS_NOTIFY, GroupLeft + 9, GroupTop + 175, size.cx, 16, label.c_str());
+    }
     SetFocus(Control(CheckBoxEnglish));
 }
 

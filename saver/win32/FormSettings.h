@@ -35,7 +35,8 @@ public:
         BitBtnOk = IDOK,
     };
 
-    // store and dates must outlive the dialog; site is the product web site (ProductSite.h).
+    // store and dates must outlive the dialog; site is the product web site (ProductSite.h), and
+    // without one the dialog has no link.
     TFormSettings(TSaverStore& store, const TRegionalDateTime& dates, std::wstring site);
     TFormSettings(const TFormSettings&) = delete;
     TFormSettings& operator=(const TFormSettings&) = delete;

@@ -1,9 +1,12 @@
 #include "saver/win32/ProductSite.h"
 
+#include "platform/win32/InstalledProgram.h"
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WideText.h"
 
 #include <cwctype>
+#include <filesystem>
+#include <system_error>
 
 namespace cv::saver {
 
@@ -19,7 +22,19 @@ std::wstring ProductSite() {
     std::wstring web = platform::win32::Wide(LUMIVARA_SITE_ADDRESS);
     if (!web.empty())
         return web.back() == L'/' ? web : web + L'/';
-    return platform::win32::ProgramFolder() + L"\\help\\";
+    return HelpSite(platform::win32::ProgramFolder());
+}
+
+std::wstring HelpSite(const std::wstring& saverFolder) {
+    const auto helpIn = [](const std::wstring& folder) {
+        const std::wstring help = folder + L"\\help\\";
+        std::error_code error;
+        return std::filesystem::is_regular_file(SitePage(help, false), error) ? help : std::wstring();
+    };
+    if (std::wstring beside = helpIn(saverFolder); !beside.empty())
+        return beside;
+    const std::optional<std::wstring> installed = platform::win32::InstalledProgramFolder();
+    return installed ? helpIn(*installed) : std::wstring();
 }
 
 std::wstring SitePage(const std::wstring& site, bool english) {

@@ -46,17 +46,25 @@ LRESULT CALLBACK SaverWindowProcedure(HWND window, UINT message, WPARAM wParam, 
     case WM_DESTROY:
         PostQuitMessage(0);
         break;
+    // QuitRequested is only ever set: a mouse event short of its count after a key must not
+    // take the key's end back before the redraw thread has seen it.
     case WM_KEYDOWN:
-        if (run != nullptr)
-            run->QuitRequested = run->Input.KeyDown();
+        if (run != nullptr && run->Input.KeyDown())
+            run->QuitRequested = true;
         break;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        if (run != nullptr && !run->Preview)
-            run->QuitRequested = run->Input.MouseEvent();
+        if (run != nullptr && !run->Preview && run->Input.MouseEvent())
+            run->QuitRequested = true;
         break;
+    case WM_QUERYENDSESSION:
+        // Logging off or shutting down is never held up by the saver, nor by its password: the
+        // saver says yes and ends with the session.
+        if (run != nullptr)
+            run->QuitRequested = true;
+        return TRUE;
     default:
         break;
     }

@@ -2,7 +2,8 @@
 // The saver's own window in the full-screen and preview modes: its class, its window procedure,
 // and the redraw thread that keeps the picture at the present minute. Input in full screen runs
 // the close check (the screen saver password where the system asks for one); a key ends the saver
-// at once, the mouse at its third event; the preview ignores all input.
+// at once, the mouse at its third event; the preview ignores all input. The end of the session
+// (logging off, shutting down) ends the saver too, without the password.
 
 #include "saver/InputRule.h"
 #include "saver/RedrawClock.h"

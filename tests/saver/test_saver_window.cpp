@@ -105,6 +105,12 @@ void TestSaverWindow::closeCheckDecides() {
     QVERIFY(rule.MouseEvent());
     QCOMPARE(checks, 2);
     QVERIFY(rule.QuitRequested());
+    // Input before the end takes nothing back and asks no second time, whatever a check would say.
+    allow = false;
+    QVERIFY(rule.MouseEvent());
+    QVERIFY(rule.KeyDown());
+    QCOMPARE(checks, 2);
+    QVERIFY(rule.QuitRequested());
 }
 
 void TestSaverWindow::systemKeys_data() {

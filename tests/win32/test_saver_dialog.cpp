@@ -1,16 +1,23 @@
 // The saver's settings dialog: its captions in the language ticked, switching at once; "OK"
 // writes the four values to the registry, the close box and Escape write nothing; a failed write
-// is told; the site link opens the page of the language ticked.
+// is told; the site link opens the page of the language ticked; without a web site the link opens
+// the help pages beside the saver or beside the installed main program, and without those there
+// is no link.
 
 #include "TestKey.h"
 
+#include "platform/win32/InstalledProgram.h"
 #include "platform/win32/WideText.h"
 #include "saver/win32/FormSettings.h"
+#include "saver/win32/ProductSite.h"
 #include "saver/win32/RegionalDateTime.h"
 #include "saver/win32/RegistryStore.h"
 
 #include <doctest/doctest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 using namespace cv;
@@ -30,7 +37,8 @@ bool Checked(HWND box) {
 }
 
 struct TFixture {
-    TFixture() : Store(HKEY_CURRENT_USER, Key.Subkey), Form(Store, Dates, L"https://lumivara.example/") {
+    explicit TFixture(std::wstring site = L"https://lumivara.example/")
+        : Store(HKEY_CURRENT_USER, Key.Subkey), Form(Store, Dates, std::move(site)) {
         Form.SetSiteOpener([this](HWND, const std::wstring& page) { Opened.push_back(page); });
         Form.SetErrorReporter([this](HWND, const std::wstring& text) { Errors.push_back(text); });
     }
@@ -150,4 +158,130 @@ TEST_CASE("a write that fails is told, and the dialog still closes") {
     REQUIRE(errors.size() == 1);
     CHECK(errors[0] == L"The settings could not be saved:\nno access");
     CHECK(form.Closed());
+}
+
+namespace {
+
+// The installed main program's entry under one root, as the installer writes it; what was there
+// before is put back at the end.
+class TInstallEntry {
+public:
+    explicit TInstallEntry(HKEY root) : Root(root) {
+        const auto key = platform::win32::TRegistryKey::OpenForReading(root, platform::win32::InstalledProgramKey);
+        Existed = key.IsOpen();
+        if (Existed)
+            Saved = key.Read(L"InstallLocation");
+        Remove();
+    }
+    TInstallEntry(const TInstallEntry&) = delete;
+    TInstallEntry& operator=(const TInstallEntry&) = delete;
+    ~TInstallEntry() {
+        if (!Existed) {
+            platform::win32::DeleteRegistryTree(Root, platform::win32::InstalledProgramKey);
+            return;
+        }
+        auto key = platform::win32::TRegistryKey::Create(Root, platform::win32::InstalledProgramKey);
+        if (Saved)
+            key.Write(L"InstallLocation", Saved->Type, Saved->Bytes.data(), static_cast<DWORD>(Saved->Bytes.size()));
+        else
+            key.Delete(L"InstallLocation");
+    }
+    void Set(const std::wstring& folder) {
+        auto key = platform::win32::TRegistryKey::Create(Root, platform::win32::InstalledProgramKey);
+        REQUIRE(key.IsOpen());
+        REQUIRE(key.WriteString(L"InstallLocation", folder) == ERROR_SUCCESS);
+    }
+    void Remove() {
+        auto key = platform::win32::TRegistryKey::OpenForReading(Root, platform::win32::InstalledProgramKey);
+        if (key.IsOpen())
+            platform::win32::TRegistryKey::Create(Root, platform::win32::InstalledProgramKey).Delete(L"InstallLocation");
+    }
+
+private:
+    HKEY Root;
+    bool Existed = false;
+    std::optional<platform::win32::TRegistryValue> Saved;
+};
+
+// Program folders of a test's own in the temporary folder, with or without the help pages.
+class TFolders {
+public:
+    TFolders() : Root(std::filesystem::temp_directory_path() / ("lumivara-help-" + std::to_string(GetCurrentProcessId()))) {
+        std::filesystem::remove_all(Root);
+    }
+    TFolders(const TFolders&) = delete;
+    TFolders& operator=(const TFolders&) = delete;
+    ~TFolders() {
+        std::error_code error;
+        std::filesystem::remove_all(Root, error);
+    }
+    std::wstring Make(const std::wstring& name, bool withHelp) const {
+        const std::filesystem::path folder = Root / name;
+        std::filesystem::create_directories(folder / "help" / "english");
+        if (withHelp)
+            for (const auto* page : {"index.html", "english/index.html"})
+                std::ofstream(folder / "help" / page) << "<html></html>";
+        return folder.wstring();
+    }
+
+    const std::filesystem::path Root;
+};
+
+} // namespace
+
+TEST_CASE("the installed main program's folder: the per-user install's first, else the per-machine one's") {
+    TInstallEntry user(HKEY_CURRENT_USER);
+    TInstallEntry machine(HKEY_LOCAL_MACHINE);
+    CHECK_FALSE(platform::win32::InstalledProgramFolder().has_value());
+    machine.Set(L"C:\\Program Files\\Lumivara");
+    CHECK(platform::win32::InstalledProgramFolder() == L"C:\\Program Files\\Lumivara");
+    user.Set(L"C:\\Users\\anna\\AppData\\Local\\Programs\\Lumivara");
+    CHECK(platform::win32::InstalledProgramFolder() == L"C:\\Users\\anna\\AppData\\Local\\Programs\\Lumivara");
+    // Written in quotes or with a closing backslash, it is the same folder; empty, it names none.
+    user.Set(L"\"D:\\Lumivara\\\"");
+    CHECK(platform::win32::InstalledProgramFolder() == L"D:\\Lumivara");
+    user.Set(L"");
+    CHECK(platform::win32::InstalledProgramFolder() == L"C:\\Program Files\\Lumivara");
+}
+
+TEST_CASE("the help link without a web site: the saver's own help, else the installed program's, else none") {
+    TInstallEntry user(HKEY_CURRENT_USER);
+    TInstallEntry machine(HKEY_LOCAL_MACHINE);
+    const TFolders folders;
+    // The saver installed into the system folder has no help beside it.
+    const std::wstring saver = folders.Make(L"system", false);
+    const std::wstring saverWithHelp = folders.Make(L"portable", true);
+    const std::wstring program = folders.Make(L"program", true);
+    const std::wstring emptyProgram = folders.Make(L"broken", false);
+
+    CHECK(HelpSite(saver).empty());
+    CHECK(HelpSite(saverWithHelp) == saverWithHelp + L"\\help\\");
+    machine.Set(program);
+    CHECK(HelpSite(saver) == program + L"\\help\\");
+    CHECK(HelpSite(saverWithHelp) == saverWithHelp + L"\\help\\");
+    // A per-user install whose help is gone: no link rather than one to nothing.
+    user.Set(emptyProgram);
+    CHECK(HelpSite(saver).empty());
+    user.Set(program);
+
+    TFixture withHelp(HelpSite(saver));
+    withHelp.Form.Fill(true, true, "Anna", EncodeDateTime(1985, 3, 7));
+    const HWND link = withHelp.Form.Control(TFormSettings::LabelSite);
+    REQUIRE(link != nullptr);
+    CHECK(Text(link) == L"Lumivara");
+    SendMessageW(withHelp.Form.Handle(), WM_COMMAND, MAKEWPARAM(TFormSettings::LabelSite, STN_CLICKED),
+                 reinterpret_cast<LPARAM>(link));
+    CHECK(withHelp.Opened == std::vector<std::wstring>{program + L"\\help\\index.html"});
+    SendMessageW(withHelp.Form.Handle(), WM_CLOSE, 0, 0);
+
+    user.Remove();
+    machine.Remove();
+    TFixture without(HelpSite(saver));
+    without.Form.Fill(true, true, "Anna", EncodeDateTime(1985, 3, 7));
+    CHECK(without.Form.Control(TFormSettings::LabelSite) == nullptr);
+    // The rest of the about box is all there.
+    CHECK(Text(without.Form.Control(TFormSettings::LabelVersion)) == L"1.0.0.1");
+    // The picture's corner keeps the product's name.
+    CHECK(SiteCornerText(HelpSite(saver)) == "LUMIVARA");
+    SendMessageW(without.Form.Handle(), WM_CLOSE, 0, 0);
 }

@@ -1,6 +1,6 @@
 // The saver's picture drawn through GDI into a bitmap and read at the same pixels as the Qt
 // canvas's test (FramePixels.h): the worked example's rings, hand and discs, the preview frame,
-// and every GDI object of a frame released by its end.
+// the stars' font, and every GDI object of a frame released by its end.
 
 #include "../saver/FramePixels.h"
 
@@ -9,6 +9,10 @@
 #include "saver/SaverPaint.h"
 
 #include <doctest/doctest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 using namespace cv;
 using namespace cv::saver;
@@ -69,9 +73,9 @@ private:
     const unsigned char* Bits = nullptr;
 };
 
-TFrameInput Input(int width, int height, bool preview = false) {
+TFrameInput Input(int width, int height, bool preview = false, bool star = false) {
     TFrameInput input;
-    input.Settings = TSaverSettings{false, false, "Anna", EncodeDateTime(2000, 1, 1)};
+    input.Settings = TSaverSettings{false, star, "Anna", EncodeDateTime(2000, 1, 1)};
     input.Now = EncodeDateTime(2000, 1, 1);
     input.Width = width;
     input.Height = height;
@@ -86,7 +90,82 @@ void Paint(TBitmap& bitmap, const TFrameInput& input) {
     SaverPaint(canvas, ComputeFrame(input));
 }
 
+// "*" as plain GDI draws it at (0, 0) on the ground in the star colour: in the device context's
+// own font (no face given) or in the face given, 11 pixels high as the canvas's fonts are. The
+// cell's pixels row by row, true where the star is (its edges may be smoothed into the ground).
+struct TGlyph {
+    SIZE Cell{};
+    std::vector<bool> Lit;
+};
+
+TGlyph StarGlyph(const wchar_t* face) {
+    TBitmap bitmap(64, 64);
+    const RECT all{0, 0, bitmap.Width, bitmap.Height};
+    const HBRUSH ground = CreateSolidBrush(GroundColor);
+    FillRect(bitmap.Dc, &all, ground);
+    DeleteObject(ground);
+    const HFONT font = face == nullptr ? nullptr
+                                       : CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                                     DEFAULT_PITCH, face);
+    const HGDIOBJ previous = font != nullptr ? SelectObject(bitmap.Dc, font) : nullptr;
+    TGlyph glyph;
+    GetTextExtentPoint32W(bitmap.Dc, L"*", 1, &glyph.Cell);
+    SetBkMode(bitmap.Dc, TRANSPARENT);
+    SetTextColor(bitmap.Dc, StarColor);
+    TextOutW(bitmap.Dc, 0, 0, L"*", 1);
+    for (int y = 0; y < glyph.Cell.cy; ++y)
+        for (int x = 0; x < glyph.Cell.cx; ++x)
+            glyph.Lit.push_back(bitmap.At(x, y) != test::Ground);
+    if (font != nullptr) {
+        SelectObject(bitmap.Dc, previous);
+        DeleteObject(font);
+    }
+    return glyph;
+}
+
 } // namespace
+
+TEST_CASE("the stars are in the drawing surface's own font, the one no font was chosen for") {
+    const TGlyph own = StarGlyph(nullptr);
+    REQUIRE(own.Cell.cx > 0);
+    // Else the test could not tell the two apart.
+    REQUIRE(StarGlyph(L"Tahoma").Lit != own.Lit);
+
+    const TFrameInput input = Input(1024, 768, false, true);
+    const TFrame frame = ComputeFrame(input);
+    REQUIRE(frame.Stars.size() == 21);
+    TBitmap withStars(1024, 768);
+    Paint(withStars, input);
+    TBitmap without(1024, 768);
+    Paint(without, Input(1024, 768));
+
+    // Each star that no other star and nothing drawn later covers, read cell by cell.
+    int seen = 0;
+    for (const TDialPoint& star : frame.Stars) {
+        const auto neighbour = [&](const TDialPoint& other) {
+            return &other != &star && std::abs(other.X - star.X) < own.Cell.cx && std::abs(other.Y - star.Y) < own.Cell.cy;
+        };
+        if (star.X + own.Cell.cx > 1024 || star.Y + own.Cell.cy > 768 ||
+            std::any_of(frame.Stars.begin(), frame.Stars.end(), neighbour))
+            continue;
+        bool free = true;
+        for (int y = 0; y < own.Cell.cy && free; ++y)
+            for (int x = 0; x < own.Cell.cx && free; ++x)
+                free = without.At(star.X + x, star.Y + y) == test::Ground;
+        if (!free)
+            continue;
+        CAPTURE(star.X);
+        CAPTURE(star.Y);
+        std::vector<bool> lit;
+        for (int y = 0; y < own.Cell.cy; ++y)
+            for (int x = 0; x < own.Cell.cx; ++x)
+                lit.push_back(withStars.At(star.X + x, star.Y + y) != test::Ground);
+        CHECK(lit == own.Lit);
+        ++seen;
+    }
+    CHECK(seen >= 5);
+}
 
 TEST_CASE("the worked example's frame through GDI, at the pixels the Qt picture is read at") {
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{1367, 769}}) {

@@ -121,6 +121,10 @@ TEST_CASE("full screen: a key or the third mouse event ends the run, system keys
         {"a press of each button", {{WM_LBUTTONDOWN}, {WM_RBUTTONDOWN}, {WM_MBUTTONDOWN}}, true, 1},
         {"moves and a press", {{WM_MOUSEMOVE}, {WM_LBUTTONDOWN}, {WM_MOUSEMOVE}}, true, 1},
         {"a key", {{WM_KEYDOWN, VK_SPACE}}, true, 1},
+        // The mouse short of its count before the redraw thread's next wake-up takes nothing back.
+        {"a key, then two mouse moves", {{WM_KEYDOWN, VK_SPACE}, {WM_MOUSEMOVE}, {WM_MOUSEMOVE}}, true, 1},
+        {"three moves, then a move and a key", {{WM_MOUSEMOVE}, {WM_MOUSEMOVE}, {WM_MOUSEMOVE}, {WM_MOUSEMOVE},
+         {WM_KEYDOWN, VK_SPACE}}, true, 1},
         {"Alt and F10", {{WM_SYSKEYDOWN, VK_MENU}, {WM_SYSKEYDOWN, VK_F10}, {WM_SYSKEYUP, VK_F10}}, false, 0},
         {"releases and the wheel",
          {{WM_LBUTTONUP}, {WM_RBUTTONUP}, {WM_MBUTTONUP}, {WM_MOUSEWHEEL}, {WM_LBUTTONDBLCLK}, {WM_KEYUP}},
@@ -174,6 +178,26 @@ TEST_CASE("the redraw thread measures and paints the window, and ends the run af
     CHECK(f.Run.ScreenHeight == 240);
     REQUIRE_FALSE(f.Painted.empty());
     CHECK(f.Painted.front() == std::pair{320, 240});
+}
+
+TEST_CASE("logging off or shutting down is never held up: the saver says yes and ends, without the password") {
+    for (const bool preview : {false, true}) {
+        CAPTURE(preview);
+        TFixture f(preview, false);
+        for (const LPARAM reason : {LPARAM{0}, LPARAM{ENDSESSION_LOGOFF}}) {
+            CAPTURE(reason);
+            CHECK(SendMessageW(f.Window, WM_QUERYENDSESSION, 0, reason) == TRUE);
+        }
+        CHECK(f.Run.QuitRequested);
+        CHECK(f.Checks == 0);
+        // A mouse event after it, short of the count, leaves it so, and the run ends.
+        f.Send({{WM_MOUSEMOVE}});
+        CHECK(f.Run.QuitRequested);
+        std::thread redraw(RedrawLoop, std::ref(f.Run));
+        RunMessageLoop();
+        redraw.join();
+        CHECK(f.Checks == 0);
+    }
 }
 
 namespace {
