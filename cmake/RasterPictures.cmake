@@ -1,7 +1,8 @@
 # A Qt kit without the SVG module (the one built here for Windows) cannot draw the program's SVG
 # pictures. lumivara_raster_pictures(<target> <resource name> <prefix> <svg files...>) draws each
-# at build time, from the same SVG file, as name.png at its own size and name@2x.png, name@3x.png
-# for scaled screens (QIcon picks those by itself), and adds them to <target> as the resource
+# at build time, from the same SVG file, as name.png at its own size and name-x2.png, name-x3.png
+# at twice and three times it (not "@2x": that name would make Qt take the file for the same size
+# on a scaled screen only), and adds them to <target> as the resource
 # <resource name> under <prefix>. The program icon's sizes for Windows come from
 # lumivara_program_icon(<out-var> <svg>): an .ico with 16 to 256 pixels.
 find_program(LUMIVARA_RSVG_CONVERT rsvg-convert)
@@ -19,7 +20,7 @@ function(lumivara_raster_pictures target resource prefix)
       if(scale EQUAL 1)
         set(png ${folder}/${name}.png)
       else()
-        set(png ${folder}/${name}@${scale}x.png)
+        set(png ${folder}/${name}-x${scale}.png)
       endif()
       add_custom_command(OUTPUT ${png}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 // The pictures live in a static library, whose resources are registered only on request.
@@ -44,14 +45,25 @@ QString IconPath(std::string_view name, std::string_view extension = LUMIVARA_PI
            QLatin1Char('.') + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
 }
 
+// A picture at every size: the SVG scales itself; PNG pictures come drawn at one, two and three
+// times their size, each added as a size of its own, so that a larger request or a scaled screen
+// takes the sharper copy instead of a stretched one.
+QIcon Picture(std::string_view name) {
+    QIcon icon(IconPath(name));
+    if (IconPath(name) == IconPath(name, "png"))
+        for (const char* scale : {"-x2", "-x3"})
+            icon.addFile(IconPath(std::string(name) + scale));
+    return icon;
+}
+
 } // namespace
 
 TImageList::TImageList() {
     RegisterIconResources();
     for (std::size_t i = 0; i < Icons.size(); ++i)
-        Icons[i] = QIcon(IconPath(PictureNames[i]));
-    SpeechBubbleValue = QIcon(IconPath("speech-bubble"));
-    ProgramIconValue = QIcon(IconPath("chronovital"));
+        Icons[i] = Picture(PictureNames[i]);
+    SpeechBubbleValue = Picture("speech-bubble");
+    ProgramIconValue = Picture("chronovital");
     // The large raster copy serves the desktop's biggest size as it is.
     if (IconPath("chronovital") != IconPath("chronovital", "png"))
         ProgramIconValue.addFile(IconPath("chronovital", "png"), QSize(256, 256));

@@ -293,11 +293,14 @@ void TestCommands::hintAboutCardioidsAndScreenSaver() {
     QVERIFY(!f.Cardioids.isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
-    // Without XScreenSaver the command says how to run the saver all the same.
+#ifndef _WIN32
+    // Without XScreenSaver the command says how to run the saver all the same. (On Windows the
+    // command is the system's installer, tested with the Windows parts.)
     f.Main.ScreenSaver().SetPlaces({});
     f.Find<QAction>(QStringLiteral("ActionScreensaver"))->trigger();
     QCOMPARE(f.Sink.Messages.size(), 1);
     QVERIFY(f.Sink.Messages.front().contains(QLatin1String("Chronovital.scr")));
+#endif
 }
 
 void TestCommands::help_data() {
