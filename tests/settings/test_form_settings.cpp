@@ -5,6 +5,7 @@
 #include "settings/FormSettings.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
+#include "platform/qt/Fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,6 +67,12 @@ class TestFormSettings : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's own font, which the dialog's places are made for (on every system).
+    void initTestCase() {
+        QFont font(cv::platform::EnsureTahoma());
+        font.setPixelSize(13);
+        QApplication::setFont(font);
+    }
     void firstView();
     void showsStore_data();
     void showsStore();

@@ -429,6 +429,9 @@ void TestPeriodsPanel::nameBoxToolTips() {
         QApplication::sendEvent(&panel, &event);
     };
 
+    // The tip of the row before may still be on its way out (Windows hides it after a delay).
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
     for (const QPoint outside : {QPoint(199, 5), QPoint(PanelWidth - 200, 5), QPoint(360, boxHeight + 1),
                                  QPoint(360, RowPitch + BarTop + 5)}) {
         hover(outside);
