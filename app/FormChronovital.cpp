@@ -13,9 +13,9 @@
 #include "view/PaintBox.h"
 #include "view/PeriodsPanel.h"
 #include "view/TimeRuler.h"
-#include "windows/FormAbout.h"
-#include "windows/FormCardioids.h"
-#include "windows/FormHint.h"
+#include "dialogs/FormAbout.h"
+#include "dialogs/FormCardioids.h"
+#include "dialogs/FormHint.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "view/PointMarkers.h"
-#include "windows/FormHint.h"
+#include "dialogs/FormHint.h"
 
 #include <QApplication>
 #include <QFile>

@@ -12,9 +12,9 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/MomentText.h"
-#include "windows/FormAbout.h"
-#include "windows/FormCardioids.h"
-#include "windows/FormHint.h"
+#include "dialogs/FormAbout.h"
+#include "dialogs/FormCardioids.h"
+#include "dialogs/FormHint.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "app/hintpictures/HintPicture.h"
 #include "platform/qt/Fonts.h"
-#include "windows/FormHint.h"
+#include "dialogs/FormHint.h"
 
 #include <QtTest>
 

@@ -8,7 +8,7 @@
 #include "canvas/qt/QtCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "tests/PaintCounter.h"
-#include "tests/windows/RecordingCanvas.h"
+#include "tests/dialogs/RecordingCanvas.h"
 
 #include <QAction>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "windows/FormHint.h"
+#include "dialogs/FormHint.h"
 
 #include "canvas/qt/QtCanvas.h"
 #include "platform/qt/Fonts.h"

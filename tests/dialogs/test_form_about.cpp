@@ -3,7 +3,7 @@
 
 #include "platform/qt/Fonts.h"
 #include "settings/SettingsStore.h"
-#include "windows/FormAbout.h"
+#include "dialogs/FormAbout.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "windows/FormAbout.h"
+#include "dialogs/FormAbout.h"
 
 #include "canvas/Colors.h"
 #include "canvas/qt/QtCanvas.h"

@@ -7,7 +7,7 @@
 #include "canvas/qt/QtCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "settings/SettingsStore.h"
-#include "windows/FormHint.h"
+#include "dialogs/FormHint.h"
 
 #include <QImage>
 #include <QPainter>
