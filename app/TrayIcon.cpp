@@ -14,9 +14,6 @@ namespace cv {
 namespace {
 
 constexpr int BalloonTimeout = 10000;
-// The limits of the good zone, both included.
-constexpr int GoodLow = 30;
-constexpr int GoodHigh = 70;
 
 // Platforms that draw into memory only have no notification area at all; asking them for an icon
 // would only make Qt watch for a tray that cannot come.
@@ -55,7 +52,7 @@ TTrayIcon::~TTrayIcon() = default;
 QString TTrayIcon::GoodPeriodsText(const std::array<TMeridian, MeridianCount>& meridians) {
     QString text;
     for (const TMeridian& meridian : meridians) {
-        if (meridian.Percent < GoodLow || meridian.Percent > GoodHigh)
+        if (ZoneOf(meridian.Percent) != TZone::Good)
             continue;
         if (!text.isEmpty())
             text += QStringLiteral("\r\n");

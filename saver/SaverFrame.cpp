@@ -118,7 +118,7 @@ TFrame ComputeFrame(const TFrameInput& input) {
         disc.Centre = DiscCentre(f.Cx, f.Cy, i);
         disc.Percent = ActivityAt(i, minute, f.Amplitudes[k]);
         disc.ZoneColor = ZoneColor(disc.Percent, GoodZoneColor, SoSoZoneColor, BadZoneColor);
-        disc.ShowsAdviceText = disc.Percent >= 30 && disc.Percent <= 70;
+        disc.ShowsAdviceText = ZoneOf(disc.Percent) == TZone::Good;
         disc.TextsLeft = i < 3 || i > 7;
     }
     f.HandMinute = minute;

@@ -606,9 +606,9 @@ void TestMainWindow::firstShowRefreshesOnce() {
 
 void TestMainWindow::zoneColourRepaintsTheIndicators_data() {
     QTest::addColumn<int>("zone");
-    QTest::newRow("good") << int(cv::Zone::Good);
-    QTest::newRow("50/50") << int(cv::Zone::SoSo);
-    QTest::newRow("bad") << int(cv::Zone::Bad);
+    QTest::newRow("good") << int(cv::TZone::Good);
+    QTest::newRow("50/50") << int(cv::TZone::SoSo);
+    QTest::newRow("bad") << int(cv::TZone::Bad);
 }
 
 void TestMainWindow::zoneColourRepaintsTheIndicators() {
@@ -627,10 +627,10 @@ void TestMainWindow::zoneColourRepaintsTheIndicators() {
     QVERIFY2(meridian >= 0, "no meridian in that zone at this moment");
     const auto* box = f.Find<QWidget>(QStringLiteral("PaintBox%1").arg(meridian));
     const auto zoneColour = [&f, zone] {
-        switch (cv::Zone(zone)) {
-        case cv::Zone::Good: return f.Settings.Good();
-        case cv::Zone::SoSo: return f.Settings.Soso();
-        case cv::Zone::Bad: break;
+        switch (cv::TZone(zone)) {
+        case cv::TZone::Good: return f.Settings.Good();
+        case cv::TZone::SoSo: return f.Settings.Soso();
+        case cv::TZone::Bad: break;
         }
         return f.Settings.Bad();
     };
@@ -639,10 +639,10 @@ void TestMainWindow::zoneColourRepaintsTheIndicators() {
 
     const cv::TColor chosen = cv::RGBColor(0x12, 0x34, 0x56);
     QSignalSpy refreshes(&f.State(), &cv::TMainState::Recalculated);
-    switch (cv::Zone(zone)) {
-    case cv::Zone::Good: f.Settings.SetGood(chosen); break;
-    case cv::Zone::SoSo: f.Settings.SetSoso(chosen); break;
-    case cv::Zone::Bad: f.Settings.SetBad(chosen); break;
+    switch (cv::TZone(zone)) {
+    case cv::TZone::Good: f.Settings.SetGood(chosen); break;
+    case cv::TZone::SoSo: f.Settings.SetSoso(chosen); break;
+    case cv::TZone::Bad: f.Settings.SetBad(chosen); break;
     }
     QCOMPARE(zoneColour(), chosen);
     QCoreApplication::processEvents();

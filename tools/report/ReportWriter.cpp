@@ -84,13 +84,13 @@ constexpr TextLabels RussianLabels{
     "Дата рождения",   "№",           "Код", "Меридиан", "Амплитуда", "%",    "Зона",
     "Хорошие периоды", "Точки удачи", "нет", "хорошо",   "50/50",     "плохо"};
 
-std::string_view ZoneLabel(Zone zone, const TextLabels& labels) {
+std::string_view ZoneLabel(TZone zone, const TextLabels& labels) {
     switch (zone) {
-    case Zone::Good:
+    case TZone::Good:
         return labels.Good;
-    case Zone::SoSo:
+    case TZone::SoSo:
         return labels.SoSo;
-    case Zone::Bad:
+    case TZone::Bad:
         break;
     }
     return labels.Bad;
@@ -152,13 +152,13 @@ std::string FloatText(float value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string_view ZoneKey(Zone zone) {
+std::string_view ZoneKey(TZone zone) {
     switch (zone) {
-    case Zone::Good:
+    case TZone::Good:
         return "good";
-    case Zone::SoSo:
+    case TZone::SoSo:
         return "50/50";
-    case Zone::Bad:
+    case TZone::Bad:
         break;
     }
     return "bad";

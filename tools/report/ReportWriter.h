@@ -28,7 +28,7 @@ std::string IsoDateTime(TDateTime t);
 // The shortest text that reads back as the same 32-bit float.
 std::string FloatText(float value);
 // The zone as JSON names it: "good", "50/50" or "bad".
-std::string_view ZoneKey(Zone zone);
+std::string_view ZoneKey(TZone zone);
 
 // The printed report in pieces: its opening, then one date at a time, then its close, so that a
 // report of many dates is written as it is computed and never held whole.
