@@ -3,30 +3,23 @@
 #include "db/MessageSink.h"
 #include "platform/qt/Help.h"
 #include "platform/qt/ProgramFiles.h"
+#include "settings/InterfaceLanguage.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace cv {
 
-namespace {
-
-QString HelpPageName(bool english) {
-    return english ? QStringLiteral("Chronovital.en.html") : QStringLiteral("Chronovital.ru.html");
-}
-
-} // namespace
-
 TProgramHelp::TProgramHelp() : OpenHelp(platform::OpenHelpFile), HelpFolder(cv::HelpFolder()) {}
 
 void TProgramHelp::SetHelpOpener(std::function<bool(const QString&)> open) { OpenHelp = std::move(open); }
 void TProgramHelp::SetHelpFolder(const QString& folder) { HelpFolder = folder; }
 
-QString TProgramHelp::HelpPagePath(bool english) const {
-    return HelpFolder + QLatin1Char('/') + HelpPageName(english);
+QString TProgramHelp::HelpPagePath(TLanguage language) const {
+    return HelpFolder + QStringLiteral("/Chronovital.") + LanguageCode(language) + QStringLiteral(".html");
 }
 
-void TProgramHelp::ActionHelpExecute(bool english, TMessageSink& messages) const {
+void TProgramHelp::ActionHelpExecute(TLanguage language, TMessageSink& messages) const {
     // A compiled help file beside a Windows installation comes first; the pages are the help
     // everywhere else and its stand-in when it will not open.
     if (platform::HasCompiledHelpViewer()) {
@@ -34,13 +27,12 @@ void TProgramHelp::ActionHelpExecute(bool english, TMessageSink& messages) const
         if (QFileInfo::exists(compiled) && OpenHelp(compiled))
             return;
     }
-    const QString page = HelpPagePath(english);
+    const QString page = HelpPagePath(language);
     QString problem;
     if (!QFileInfo::exists(page))
-        problem = english ? QStringLiteral("The help file was not found:\r\n") : QStringLiteral("Файл справки не найден:\r\n");
+        problem = tr("The help file was not found:\r\n");
     else if (!OpenHelp(page))
-        problem = english ? QStringLiteral("No program could be started to show the help file:\r\n")
-                          : QStringLiteral("Не удалось запустить программу для показа файла справки:\r\n");
+        problem = tr("No program could be started to show the help file:\r\n");
     if (!problem.isEmpty())
         messages.ShowMessage(problem + QDir::toNativeSeparators(page));
 }

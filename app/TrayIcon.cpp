@@ -62,10 +62,10 @@ QString TTrayIcon::GoodPeriodsText(const std::array<TMeridian, MeridianCount>& m
     return text.isEmpty() ? QStringLiteral("Not") : text;
 }
 
-void TTrayIcon::SetTexts(bool english, const QString& applicationTitle) {
-    Hint = applicationTitle + (english ? QStringLiteral("\r\nLMB- good periods\r\nRMB- menu")
-                                       : QStringLiteral("\r\nЛКМ- удачные периоды\r\nПКМ- меню"));
-    BalloonTitle = english ? QStringLiteral("\r\nSuccessful periods") : QStringLiteral("\r\nУдачные периоды");
+void TTrayIcon::SetTexts(const QString& applicationTitle) {
+    Hint = applicationTitle + QStringLiteral("\r\n") + tr("LMB- good periods") + QStringLiteral("\r\n") +
+           tr("RMB- menu");
+    BalloonTitle = QStringLiteral("\r\n") + tr("Successful periods");
     TrayIconChronovital->setToolTip(platform::PlainToolTip(Hint));
 }
 

@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     cv::TInterfaceLanguage language(settings);
     cv::TMessageBoxSink messages;
     // A missing database has been told to the user: the program ends.
-    cv::TDataModuleDB dataModuleDB(cv::ProgramFile(QStringLiteral(".dat")), [&settings] { return settings.English(); },
+    cv::TDataModuleDB dataModuleDB(cv::ProgramFile(QStringLiteral(".dat")), [&settings] { return settings.Language(); },
                                    messages);
     if (dataModuleDB.IsMissing())
         return 1;

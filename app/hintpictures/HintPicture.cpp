@@ -44,7 +44,7 @@ QRectF Placed(const QWidget& widget, const QWidget& window, const QTransform& sc
 
 } // namespace
 
-std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, bool english, QString* error) {
+std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, TLanguage language, QString* error) {
     const auto fail = [error](const QString& why) -> std::optional<THintPicture> {
         if (error != nullptr)
             *error = why;
@@ -61,13 +61,13 @@ std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, bool 
     if (!folder.isValid() || !ini.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("no temporary settings file"));
     ini.write(QByteArray("[Chronovital]\nPoints=1\nHint=1\nBirth=") + ExampleBirth + "\nEnglish=" +
-              (english ? "1" : "0") + "\n");
+              (language == TLanguage::English ? "1" : "0") + "\n");
     ini.close();
 
     TCollectingSink sink;
     TSettingsStore settings;
-    TInterfaceLanguage language(settings);
-    TDataModuleDB database(databaseFile, [&settings] { return settings.English(); }, sink);
+    TInterfaceLanguage interfaceLanguage(settings);
+    TDataModuleDB database(databaseFile, [&settings] { return settings.Language(); }, sink);
     TFormChronovital window(settings, database, sink, [] { return ExampleMoment; });
     window.SetSettingsFile(TSettingsFile(settingsPath, settingsPath));
     window.SetClockThreadEnabled(false);

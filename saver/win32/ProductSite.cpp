@@ -22,8 +22,8 @@ std::wstring ProductSite() {
     return platform::win32::ProgramFolder() + L"\\help\\";
 }
 
-std::wstring SitePage(const std::wstring& site, bool english) {
-    if (!english)
+std::wstring SitePage(const std::wstring& site, TLanguage language) {
+    if (language != TLanguage::English)
         return site + L"index.html";
     return site + (IsWebAddress(site) ? L"english/" : L"english\\") + L"index.html";
 }

@@ -77,7 +77,7 @@ public:
     TRecordingSink Sink;
     cv::TSettingsStore Settings;
     cv::TInterfaceLanguage Language{Settings};
-    cv::TDataModuleDB Db{QStringLiteral(LUMIVARA_DB_FILE), [this] { return Settings.English(); }, Sink};
+    cv::TDataModuleDB Db{QStringLiteral(LUMIVARA_DB_FILE), [this] { return Settings.Language(); }, Sink};
     cv::TFormChronovital Main{Settings, Db, Sink, [this] { return FakeNow; }};
     cv::TFormAbout About;
     cv::TFormCardioids Cardioids;

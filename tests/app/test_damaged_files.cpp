@@ -9,6 +9,7 @@
 #include "settings/IniFile.h"
 #include "tests/ShownToolTip.h"
 #include "view/PointMarkers.h"
+#include "tests/Language.h"
 
 #include <QDir>
 #include <QLabel>
@@ -69,7 +70,7 @@ const QString PointTable = QStringLiteral("create table point (_id integer prima
 // The program's objects as main() wires them, with a database of the test's choosing.
 class TProgram {
 public:
-    TProgram(const QString& databasePath, const QByteArray& ini) : Db(databasePath, [this] { return Settings.English(); }, Sink) {
+    TProgram(const QString& databasePath, const QByteArray& ini) : Db(databasePath, [this] { return Settings.Language(); }, Sink) {
         SettingsPath = Dir.filePath(QStringLiteral("Chronovital.ini"));
         WriteAll(SettingsPath, ini);
         Main.SetSettingsFile(cv::TSettingsFile(SettingsPath, SettingsPath));
@@ -143,7 +144,7 @@ void TestDamagedFiles::settingsSurviveAStartAndAClose() {
         TWindowFixture f(SomeMoment, {}, false, settingsPath);
         f.Main.show();
         QCOMPARE(f.Main.pos(), QPoint(20, 30));
-        QCOMPARE(f.Settings.English(), english);
+        QCOMPARE(IsEnglish(f.Settings.Language()), english);
         QCOMPARE(f.Settings.Names(), unreadableName);
         QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(1990, 3, 15, 6, 30)));
         QCOMPARE(f.Sink.Messages.size(), 1);
@@ -169,7 +170,7 @@ void TestDamagedFiles::settingsSurviveAStartAndAClose() {
     QCOMPARE(values.Period, 45);
     QCOMPARE(values.Colors, false);
     QCOMPARE(values.Times, true);
-    QCOMPARE(values.English, english);
+    QCOMPARE(values.Language, LanguageOf(english));
     QCOMPARE(values.Good, cv::TColor{0xFF0000});
     QCOMPARE(values.Soso, cv::TColor{0x123456});
     QCOMPARE(values.Bad, cv::TColor{0x000080});
@@ -257,7 +258,7 @@ void TestDamagedFiles::unusableDatabaseOneMessage() {
     state.ActionPointsExecute();
     state.ActionPointsExecute();
     state.ActionNowExecute();
-    p.Settings.SetEnglish(!english);
+    p.Settings.SetLanguage(LanguageOf(!english));
     QVERIFY(p.Main.close());
     QCOMPARE(p.Sink.ErrorBoxes.size(), 1);
     QCOMPARE(p.Sink.Messages, QStringList());

@@ -12,6 +12,7 @@
 #include "tests/ShownToolTip.h"
 #include "view/Layout.h"
 #include "view/PointMarkers.h"
+#include "tests/Language.h"
 
 #include <QAction>
 #include <QDir>
@@ -193,7 +194,7 @@ void TestMainWindow::languageDefault() {
         QVERIFY(!cv::platform::IsRussianLocale());
         TWindowFixture f(SomeMoment);
         f.Main.show();
-        QVERIFY(f.Settings.English());
+        QVERIFY(IsEnglish(f.Settings.Language()));
     }
 }
 
@@ -216,7 +217,7 @@ void TestMainWindow::caption() {
     TWindowFixture f(SomeMoment);
     f.Main.show();
     QCOMPARE(f.Main.windowTitle(), QStringLiteral("Lumivara - Set in settings"));
-    f.Settings.SetEnglish(english);
+    f.Settings.SetLanguage(LanguageOf(english));
     f.Settings.SetNames(names);
     QCOMPARE(f.Main.windowTitle(), caption);
 }
@@ -303,7 +304,7 @@ void TestMainWindow::storedSettingsAreApplied() {
     QVERIFY(!f.State().IsShowPoints());
     QVERIFY(!f.Settings.Tips());
     QCOMPARE(f.Settings.Period(), 45);
-    QVERIFY(!f.Settings.English());
+    QVERIFY(!IsEnglish(f.Settings.Language()));
     QCOMPARE(f.Settings.Good(), cv::TColor{0xFF0000});
     QCOMPARE(f.Main.windowTitle(), QStringLiteral("Люмивара - Анна; \"А\", Б"));
     QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(1990, 3, 15, 6, 30)));
@@ -322,7 +323,7 @@ void TestMainWindow::badSettingsFallBackToDefaults() {
     f.Main.show();
     QVERIFY(!f.State().IsShowPoints()); // "true" is not "1"
     QCOMPARE(f.Settings.Period(), 15);
-    QVERIFY(!f.Settings.English()); // "yes" is not "1" either
+    QVERIFY(!IsEnglish(f.Settings.Language())); // "yes" is not "1" either
     QCOMPARE(f.Settings.Good(), cv::TColor{0x008000});
     QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(2000, 1, 1)));
     QVERIFY(!f.Main.IsHintShown());
@@ -384,7 +385,7 @@ void TestMainWindow::closeWritesEveryKey() {
     expected.Period = 30;
     expected.Colors = true;
     expected.Times = true;
-    expected.English = true;
+    expected.Language = cv::TLanguage::English;
     expected.Good = 0x123456;
     expected.Soso = 0x00FFFF;
     expected.Bad = 0x0000FF;
@@ -457,9 +458,9 @@ void TestMainWindow::languageSwitch() {
     };
     QCOMPARE(text(), english);
     // The design texts follow at the language-change event, which the event loop delivers.
-    f.Settings.SetEnglish(false);
+    f.Settings.SetLanguage(cv::TLanguage::Russian);
     QTRY_COMPARE(text(), russian);
-    f.Settings.SetEnglish(true);
+    f.Settings.SetLanguage(cv::TLanguage::English);
     QTRY_COMPARE(text(), english);
 }
 
@@ -476,7 +477,7 @@ void TestMainWindow::hintsOfIndicatorsAndRowIcons() {
     QFETCH(int, viewTag);
     TWindowFixture f(SomeMoment);
     f.Main.show();
-    f.Settings.SetEnglish(english);
+    f.Settings.SetLanguage(LanguageOf(english));
     // Changing the language resets the view to good.
     QCOMPARE(f.State().GetViewTag(), 1);
     f.State().MenuItemGoodClick(viewTag);
@@ -570,7 +571,7 @@ void TestMainWindow::firstShowRefreshesOnce() {
     QCOMPARE(refreshes.count(), 1);
 
     // That refresh already had the file's language.
-    QCOMPARE(f.Settings.English(), english);
+    QCOMPARE(IsEnglish(f.Settings.Language()), english);
     std::array<cv::TMeridian, cv::MeridianCount> rows{};
     f.Db.ReadMeridians(rows, english);
     for (int i = 0; i < cv::MeridianCount; ++i)

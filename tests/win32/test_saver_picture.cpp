@@ -71,7 +71,7 @@ private:
 
 TFrameInput Input(int width, int height, bool preview = false) {
     TFrameInput input;
-    input.Settings = TSaverSettings{false, false, "Anna", EncodeDateTime(2000, 1, 1)};
+    input.Settings = TSaverSettings{cv::TLanguage::English, false, "Anna", EncodeDateTime(2000, 1, 1)};
     input.Now = EncodeDateTime(2000, 1, 1);
     input.Width = width;
     input.Height = height;

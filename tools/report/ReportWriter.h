@@ -3,6 +3,7 @@
 // people and a JSON document whose shape and key order scripts can rely on.
 
 #include "model/ActivityModel.h"
+#include "model/Language.h"
 
 #include <array>
 #include <string>
@@ -34,7 +35,7 @@ std::string_view ZoneKey(TZone zone);
 // report of many dates is written as it is computed and never held whole.
 class TReportFormat {
 public:
-    TReportFormat(bool json, bool russian) : Json(json), Russian(russian) {}
+    TReportFormat(bool json, TLanguage language) : Json(json), Language(language) {}
 
     std::string Opening(TDateTime birth) const;
     std::string Day(const DayReport& day);
@@ -45,7 +46,7 @@ private:
     std::string TextDay(const DayReport& day) const;
 
     bool Json;
-    bool Russian;
+    TLanguage Language;
     bool AnyDay = false; // JSON separates the dates with commas
 };
 
