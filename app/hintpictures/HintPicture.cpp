@@ -1,6 +1,7 @@
 #include "app/hintpictures/HintPicture.h"
 
 #include "app/FormChronovital.h"
+#include "app/Program.h"
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
 #include "settings/InterfaceLanguage.h"
@@ -65,10 +66,10 @@ std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, TLang
     ini.close();
 
     TCollectingSink sink;
-    TSettingsStore settings;
-    TInterfaceLanguage interfaceLanguage(settings);
-    TDataModuleDB database(databaseFile, [&settings] { return settings.Language(); }, sink);
-    TFormChronovital window(settings, database, sink, [] { return ExampleMoment; });
+    TProgram program(databaseFile, sink, [] { return ExampleMoment; });
+    if (!program.HasWindows())
+        return fail(QStringLiteral("no database at ") + databaseFile);
+    TFormChronovital& window = program.Main();
     window.SetSettingsFile(TSettingsFile(settingsPath, settingsPath));
     window.SetClockThreadEnabled(false);
     // The menu bar at its height on Windows (desktops here make it 18 pixels): the window is then
