@@ -3,6 +3,9 @@
 #include "app/TimeThread.h"
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
+#include "dialogs/FormAbout.h"
+#include "dialogs/FormCardioids.h"
+#include "dialogs/FormHint.h"
 #include "platform/SystemLocale.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/TerminationSignal.h"
@@ -13,9 +16,6 @@
 #include "view/PaintBox.h"
 #include "view/PeriodsPanel.h"
 #include "view/TimeRuler.h"
-#include "dialogs/FormAbout.h"
-#include "dialogs/FormCardioids.h"
-#include "dialogs/FormHint.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -184,9 +184,8 @@ void TFormChronovital::WireCommands() {
     on(c.ActionHelp, [this] { ProgramHelp.ActionHelpExecute(Settings.Language(), Messages); });
     on(c.ActionAbout, [this] { ActionAboutExecute(); });
     on(c.ActionShow, [this] { ActionShowExecute(); });
-    on(c.ActionStartAtLogin, [this] {
-        LoginStartCommand.ActionStartAtLoginExecute(*CommandList->ActionStartAtLogin, Messages);
-    });
+    on(c.ActionStartAtLogin,
+       [this] { LoginStartCommand.ActionStartAtLoginExecute(*CommandList->ActionStartAtLogin, Messages); });
     // Read from the system each time: the desktop's own settings may have changed it meanwhile.
     connect(c.MenuService, &QMenu::aboutToShow, this,
             [this] { LoginStartCommand.Refresh(*CommandList->ActionStartAtLogin); });
@@ -305,7 +304,8 @@ void TFormChronovital::LoadSettings() {
     const QScreen* primaryScreen = QGuiApplication::primaryScreen();
     const QRect primary = primaryScreen != nullptr ? primaryScreen->geometry() : QRect();
 
-    const TSettingsDefaults defaults{primary, frameGeometry().size(), Settings.Period(), platform::DefaultLanguage()};
+    const TSettingsDefaults defaults{primary, frameGeometry().size(), Settings.Period(),
+                                     platform::DefaultLanguage()};
     const TSettingsValues values = ReadSettings(loaded.Ini, defaults);
 
     move(KeepOnScreen({values.MainLeft, values.MainTop}, frameGeometry().size(), screens, primary));
@@ -360,7 +360,9 @@ void TFormChronovital::UpdateCaption() {
     setWindowTitle(names.isEmpty() ? AppTitle : AppTitle + QStringLiteral(" - ") + names);
 }
 
-void TFormChronovital::UpdateStartStop() { CommandList->UpdateStartStop(MainState.IsRunning()); }
+void TFormChronovital::UpdateStartStop() {
+    CommandList->UpdateStartStop(MainState.IsRunning());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Commands of the window itself

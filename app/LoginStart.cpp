@@ -30,7 +30,8 @@ void TLoginStart::Refresh(QAction& action) const { action.setChecked(Read()); }
 void TLoginStart::ActionStartAtLoginExecute(QAction& action, TMessageSink& messages) {
     const std::string error = Write(action.isChecked());
     if (!error.empty())
-        messages.ShowMessage(tr("Error!\r\nStart at login could not be changed:\r\n") + QString::fromStdString(error));
+        messages.ShowMessage(tr("Error!\r\nStart at login could not be changed:\r\n") +
+                             QString::fromStdString(error));
     Refresh(action);
 }
 

@@ -7,9 +7,9 @@
 #include <QApplication>
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 #include <vector>
-#include <stdexcept>
 
 namespace cv {
 
@@ -84,8 +84,8 @@ void TMainState::RebuildPoints() {
     if (State.ShowPoints) {
         for (const TLuckyPoint& point : ComputeLuckyPoints(DayAngle(State.CurrentDate), DayAngle(State.BirthDate))) {
             // The point texts are stored under the code 2, whatever the point's percent.
-            points.push_back(
-                {point, MinuteText(point.Minute), Database.GetPointText(point.Meridian, point.Dominate, 2).toStdString()});
+            points.push_back({point, MinuteText(point.Minute),
+                              Database.GetPointText(point.Meridian, point.Dominate, 2).toStdString()});
         }
     }
     // The points belong to the day: the minutes of one day find the same ones, and the markers are

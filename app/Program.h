@@ -28,7 +28,8 @@ class TMessageSink;
 class TProgram {
 public:
     // messages must outlive the program; now is where the present comes from.
-    TProgram(const QString& databasePath, TMessageSink& messages, platform::NowFunction now = platform::LocalNow);
+    TProgram(const QString& databasePath, TMessageSink& messages,
+             platform::NowFunction now = platform::LocalNow);
     ~TProgram();
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;

@@ -111,8 +111,9 @@ void TScreenSaverInstall::ActionScreensaverExecute(TMessageSink& messages) {
     }
     QString error;
     if (!WriteText(places.UserFile, after->Text, error)) {
-        messages.ShowMessage(Error(tr("The XScreenSaver settings could not be written:") + QStringLiteral("\r\n") +
-                                   QDir::toNativeSeparators(places.UserFile) + QStringLiteral(": ") + error));
+        messages.ShowMessage(Error(tr("The XScreenSaver settings could not be written:") +
+                                   QStringLiteral("\r\n") + QDir::toNativeSeparators(places.UserFile) +
+                                   QStringLiteral(": ") + error));
         return;
     }
     // As on Windows, the settings open with the new saver chosen; whether they start is not checked.

@@ -50,8 +50,8 @@ int ColourPart(const QVariant& value) {
 // Why the database cannot be used: the database's own words as they are, or ours, translated when
 // the cause is told (the language may change between finding the cause and telling it).
 struct TCause {
-    QString Words;           // the database's own words, or our English source text
-    QStringList Arguments;   // for %1, %2 of our words
+    QString Words;         // the database's own words, or our English source text
+    QStringList Arguments; // for %1, %2 of our words
     bool Ours = false;
 
     QString Text() const {
@@ -64,7 +64,9 @@ struct TCause {
     }
 };
 
-TCause TheirWords(const QString& text) { return {text, {}, false}; }
+TCause TheirWords(const QString& text) {
+    return {text, {}, false};
+}
 TCause OurWords(const char* source, QStringList arguments = {}) {
     return {QString::fromUtf8(source), std::move(arguments), true};
 }
@@ -115,7 +117,8 @@ std::optional<TCause> CheckDatabase(const QSqlDatabase& db) {
     if (!SetPragma(query, QLatin1String("query_only"), 1) || !SetPragma(query, QLatin1String("trusted_schema"), 0)) {
         if (query.lastError().isValid())
             return ErrorCause(query.lastError());
-        return OurWords(QT_TRANSLATE_NOOP("cv::TDataModuleDB", "this SQLite library cannot be set to read it safely"));
+        return OurWords(
+            QT_TRANSLATE_NOOP("cv::TDataModuleDB", "this SQLite library cannot be set to read it safely"));
     }
     for (const TTableColumns& table : Schema) {
         if (!query.exec(QStringLiteral("pragma table_info(\"%1\")").arg(table.Table)))
@@ -129,7 +132,9 @@ std::optional<TCause> CheckDatabase(const QSqlDatabase& db) {
             return OurWords(QT_TRANSLATE_NOOP("cv::TDataModuleDB", "it has no table \"%1\""), {table.Table});
         for (const QLatin1String column : table.Columns)
             if (!present.contains(column, Qt::CaseInsensitive))
-                return OurWords(QT_TRANSLATE_NOOP("cv::TDataModuleDB", "the table \"%1\" has no column \"%2\""), {table.Table, column});
+                return OurWords(
+                    QT_TRANSLATE_NOOP("cv::TDataModuleDB", "the table \"%1\" has no column \"%2\""),
+                    {table.Table, column});
     }
     return std::nullopt;
 }
@@ -244,7 +249,8 @@ struct TDataModuleDB::TState {
     }
 };
 
-TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<TLanguage()> language, TMessageSink& sink)
+TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<TLanguage()> language,
+                             TMessageSink& sink)
     : State(std::make_unique<TState>(databasePath, std::move(language), sink)) {
     if (!QFileInfo::exists(databasePath)) {
         sink.ShowMessage(MissingFileMessage.toString());

@@ -128,8 +128,8 @@ TPeriodBounds ScanFallingPercents(const HalfDayScan& scan) {
     // step at most t up to the first step at most t - 1.
     // Each zone limit, the percents on either side of it, and below the good zone's low limit
     // the one after too.
-    constexpr std::array<int, 11> thresholds{SoSoZoneHigh + 1, SoSoZoneHigh, SoSoZoneHigh - 1,
-                                             GoodZoneHigh + 1, GoodZoneHigh, GoodZoneHigh - 1,
+    constexpr std::array<int, 11> thresholds{SoSoZoneHigh + 1, SoSoZoneHigh,    SoSoZoneHigh - 1,
+                                             GoodZoneHigh + 1, GoodZoneHigh,    GoodZoneHigh - 1,
                                              GoodZoneLow,      GoodZoneLow - 1, GoodZoneLow - 2,
                                              SoSoZoneLow,      SoSoZoneLow - 1};
     std::array<int, 11> first{};
@@ -156,13 +156,27 @@ TPeriodBounds ScanEveryMinute(const HalfDayScan& scan) {
     auto& pairs = bounds.Pairs;
     for (int l = 0; l < HalfDay; ++l) {
         switch (const int p = scan.Percent(l); p) {
-        case SoSoZoneLow: pairs[1] = scan.Pair(l); break;
-        case GoodZoneLow - 1: KeepFirst(pairs[2], scan, l, l + 1); break;
-        case GoodZoneLow: pairs[3] = scan.Pair(l); break;
-        case GoodZoneHigh: KeepFirst(pairs[4], scan, l, l + 1); break;
-        case GoodZoneHigh + 1: pairs[5] = scan.Pair(l); break;
-        case SoSoZoneHigh: KeepFirst(pairs[6], scan, l, l + 1); break;
-        case SoSoZoneHigh + 1: pairs[7] = scan.Pair(l); break;
+        case SoSoZoneLow:
+            pairs[1] = scan.Pair(l);
+            break;
+        case GoodZoneLow - 1:
+            KeepFirst(pairs[2], scan, l, l + 1);
+            break;
+        case GoodZoneLow:
+            pairs[3] = scan.Pair(l);
+            break;
+        case GoodZoneHigh:
+            KeepFirst(pairs[4], scan, l, l + 1);
+            break;
+        case GoodZoneHigh + 1:
+            pairs[5] = scan.Pair(l);
+            break;
+        case SoSoZoneHigh:
+            KeepFirst(pairs[6], scan, l, l + 1);
+            break;
+        case SoSoZoneHigh + 1:
+            pairs[7] = scan.Pair(l);
+            break;
         default:
             if (p < SoSoZoneLow)
                 KeepFirst(pairs[0], scan, l, l + 1);
@@ -219,9 +233,12 @@ int TipBand(int percent) {
 
 TColor ZoneColor(int percent, TColor good, TColor soso, TColor bad) {
     switch (ZoneOf(percent)) {
-    case TZone::Good: return good;
-    case TZone::SoSo: return soso;
-    case TZone::Bad: break;
+    case TZone::Good:
+        return good;
+    case TZone::SoSo:
+        return soso;
+    case TZone::Bad:
+        break;
     }
     return bad;
 }

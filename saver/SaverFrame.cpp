@@ -68,7 +68,8 @@ TDialPoint DiscCentre(int cx, int cy, int i) {
 
 std::string DateText(TDateTime t, TLanguage language) {
     const DateTimeParts p = DecodeDateTime(t);
-    return TwoDigits(p.Day) + " " + std::string(MonthAbbreviation(p.Month, language)) + " " + FourDigits(p.Year);
+    return TwoDigits(p.Day) + " " + std::string(MonthAbbreviation(p.Month, language)) + " " +
+           FourDigits(p.Year);
 }
 
 std::string TimeText(TDateTime t, const std::string& separator) {

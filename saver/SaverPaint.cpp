@@ -122,7 +122,8 @@ void Disc(TCanvas& c, const TDisc& d, TLanguage language, const TFrameFonts& fon
         const int firstRow = i == 2 ? -4 : i == 8 ? 2 : 0;
         const bool left = d.TextsLeft && i != 2 && i != 8;
         int j = 0;
-        for (const std::string_view line : SplitAdviceText(language == TLanguage::Russian ? row.AdviceTextRu : row.AdviceTextEn)) {
+        for (const std::string_view line :
+             SplitAdviceText(language == TLanguage::Russian ? row.AdviceTextRu : row.AdviceTextEn)) {
             c.TextOut(side(line, left), y + (j + firstRow) * c.TextHeight(line), line);
             ++j;
         }

@@ -157,7 +157,8 @@ void TFormSettings::ShowStore() {
     ShowValue(SpinEditPeriod, Store.Period(), &QSpinBox::value, &QSpinBox::setValue);
     ShowValue(CheckBoxColors, Store.Colors(), &QCheckBox::isChecked, &QCheckBox::setChecked);
     ShowValue(CheckBoxTimes, Store.Times(), &QCheckBox::isChecked, &QCheckBox::setChecked);
-    ShowValue(CheckBoxEnglish, Store.Language() == TLanguage::English, &QCheckBox::isChecked, &QCheckBox::setChecked);
+    ShowValue(CheckBoxEnglish, Store.Language() == TLanguage::English, &QCheckBox::isChecked,
+              &QCheckBox::setChecked);
     ShowValue(ColorButtonGood, Store.Good(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);
     ShowValue(ColorButtonSoso, Store.Soso(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);
     ShowValue(ColorButtonBad, Store.Bad(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);

@@ -38,7 +38,8 @@ const QString DefaultBirth = QStringLiteral("01.01.2000 00:00:00");
 
 // The default user name, in the language the same file chose.
 QString DefaultNames(TLanguage language) {
-    return TranslatedInto(language, "cv::TSettingsFile", QT_TRANSLATE_NOOP("cv::TSettingsFile", "Set in settings"));
+    return TranslatedInto(language, "cv::TSettingsFile",
+                          QT_TRANSLATE_NOOP("cv::TSettingsFile", "Set in settings"));
 }
 const QString FixedDate = QStringLiteral("dd.MM.yyyy");
 const QString FixedTime = QStringLiteral("HH:mm:ss");
@@ -196,8 +197,9 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
     v.Colors = ini.ReadBool(MainSection, u"Colors", true);
     v.Times = ini.ReadBool(MainSection, u"Times", true);
     v.Tips = ini.ReadBool(MainSection, u"Tips", v.Tips);
-    v.Language = ini.ReadBool(MainSection, u"English", defaults.Language == TLanguage::English) ? TLanguage::English
-                                                                                             : TLanguage::Russian;
+    v.Language = ini.ReadBool(MainSection, u"English", defaults.Language == TLanguage::English)
+                     ? TLanguage::English
+                     : TLanguage::Russian;
     v.Good = ReadColor(ini, QStringLiteral("Good"), DefaultGood);
     v.Soso = ReadColor(ini, QStringLiteral("Soso"), DefaultSoso);
     v.Bad = ReadColor(ini, QStringLiteral("Bad"), DefaultBad);
@@ -322,7 +324,8 @@ QString TSettingsFile::LoadMessage(const TSettingsLoad& load) const {
         return lead + QStringLiteral("\r\n") +
                tr("The file as it was is kept in %1.").arg(QDir::toNativeSeparators(CopyPath()));
     return lead + QStringLiteral("\r\n") +
-           tr("No copy of it could be kept (%1), so the settings will not be saved over it.").arg(load.CopyError);
+           tr("No copy of it could be kept (%1), so the settings will not be saved over it.")
+               .arg(load.CopyError);
 }
 
 } // namespace cv

@@ -48,7 +48,8 @@ struct TSettingsDefaults {
     QRect Screen;      // the primary screen, for the centred main window
     QSize MainWindow;  // the main window's frame size
     int Period = 15;   // the store's current tip period
-    TLanguage Language = TLanguage::English; // Russian when the system language is Russian, Belarusian or Ukrainian
+    TLanguage Language =
+        TLanguage::English; // Russian when the system language is Russian, Belarusian or Ukrainian
 };
 
 // A missing key, or one whose text cannot be converted, takes its default. The date formats are

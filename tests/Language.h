@@ -8,4 +8,6 @@ inline cv::TLanguage LanguageOf(bool inEnglish) {
     return inEnglish ? cv::TLanguage::English : cv::TLanguage::Russian;
 }
 
-inline bool IsEnglish(cv::TLanguage language) { return language == cv::TLanguage::English; }
+inline bool IsEnglish(cv::TLanguage language) {
+    return language == cv::TLanguage::English;
+}

@@ -27,8 +27,7 @@ QPoint Position(const QMouseEvent& event) { return event.position().toPoint(); }
 
 } // namespace
 
-TTimeRuler::TTimeRuler(const TShownState& state, const TImageList& images,
-                       QWidget* parent)
+TTimeRuler::TTimeRuler(const TShownState& state, const TImageList& images, QWidget* parent)
     : QWidget(parent), State(state) {
     setObjectName(QStringLiteral("PanelTime"));
     resize(TimePanelWidth, DesignHeight);

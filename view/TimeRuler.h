@@ -19,8 +19,7 @@ class TTimeRuler : public QWidget {
     Q_OBJECT
 public:
     // state and images must outlive the ruler.
-    TTimeRuler(const TShownState& state, const TImageList& images,
-               QWidget* parent = nullptr);
+    TTimeRuler(const TShownState& state, const TImageList& images, QWidget* parent = nullptr);
 
     // Puts the slider over the shown minute, unless the user is dragging it.
     void FollowShownMinute();

@@ -4,11 +4,11 @@
 #include "app/Program.h"
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
+#include "dialogs/FormHint.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "view/PointMarkers.h"
-#include "dialogs/FormHint.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,7 +45,8 @@ QRectF Placed(const QWidget& widget, const QWidget& window, const QTransform& sc
 
 } // namespace
 
-std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, TLanguage language, QString* error) {
+std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, TLanguage language,
+                                              QString* error) {
     const auto fail = [error](const QString& why) -> std::optional<THintPicture> {
         if (error != nullptr)
             *error = why;
@@ -61,8 +62,8 @@ std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, TLang
     QFile ini(settingsPath);
     if (!folder.isValid() || !ini.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("no temporary settings file"));
-    ini.write(QByteArray("[Chronovital]\nPoints=1\nHint=1\nBirth=") + ExampleBirth + "\nEnglish=" +
-              (language == TLanguage::English ? "1" : "0") + "\n");
+    ini.write(QByteArray("[Chronovital]\nPoints=1\nHint=1\nBirth=") + ExampleBirth +
+              "\nEnglish=" + (language == TLanguage::English ? "1" : "0") + "\n");
     ini.close();
 
     TCollectingSink sink;

@@ -28,6 +28,7 @@ struct THintPicture {
 // database at databaseFile, at the example moment (1 January 2024 05:05, born 15 December 1980:
 // a lucky point of the second row at 10:17), scaled to TFormHint's picture size. Nothing, and
 // *error says why, when the database cannot be read.
-std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, TLanguage language, QString* error = nullptr);
+std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, TLanguage language,
+                                              QString* error = nullptr);
 
 } // namespace cv

@@ -26,8 +26,8 @@ TScreenSaverSetupShell SystemShell() {
             }};
 }
 
-void InstallScreenSaver(const TScreenSaverSetupTexts& texts, HWND owner, const TScreenSaverSetupPlaces& places,
-                        const TScreenSaverSetupShell& shell) {
+void InstallScreenSaver(const TScreenSaverSetupTexts& texts, HWND owner,
+                        const TScreenSaverSetupPlaces& places, const TScreenSaverSetupShell& shell) {
     const std::wstring installed = places.SystemFolder + L"\\" + SaverFile;
     if (GetFileAttributesW(installed.c_str()) != INVALID_FILE_ATTRIBUTES) {
         shell.Message(owner, texts.AlreadyInstalled, L"Chronovital", MB_OK);

@@ -40,7 +40,7 @@ struct TScreenSaverSetupTexts {
 };
 
 // In one pass: already installed → say so; otherwise ask, copy, start the installer.
-void InstallScreenSaver(const TScreenSaverSetupTexts& texts, HWND owner, const TScreenSaverSetupPlaces& places,
-                        const TScreenSaverSetupShell& shell);
+void InstallScreenSaver(const TScreenSaverSetupTexts& texts, HWND owner,
+                        const TScreenSaverSetupPlaces& places, const TScreenSaverSetupShell& shell);
 
 } // namespace cv::platform::win32

@@ -13,7 +13,8 @@ QUrl ProductSite() {
 }
 
 QUrl SitePage(const QUrl& site, TLanguage language) {
-    return site.resolved(QUrl(QString::fromUtf8(SaverTexts(language).SiteFolder) + QStringLiteral("index.html")));
+    return site.resolved(
+        QUrl(QString::fromUtf8(SaverTexts(language).SiteFolder) + QStringLiteral("index.html")));
 }
 
 QString SiteLabel(const QUrl& site) {

@@ -171,7 +171,8 @@ void TFormSettings::CreateControls() {
 }
 
 TLanguage TFormSettings::Language() const {
-    return IsDlgButtonChecked(Window, CheckBoxEnglish) == BST_CHECKED ? TLanguage::English : TLanguage::Russian;
+    return IsDlgButtonChecked(Window, CheckBoxEnglish) == BST_CHECKED ? TLanguage::English
+                                                                      : TLanguage::Russian;
 }
 
 void TFormSettings::SetText(TControl control, const std::wstring& text) {
@@ -225,8 +226,7 @@ void TFormSettings::FormClose() {
     try {
         WriteSaverSettings(Store, Values(), Dates);
     } catch (const TSaverStoreError& error) {
-        ReportError(Window, Wide(SaverTexts(Language()).NotSaved) +
-                                Wide(error.what()));
+        ReportError(Window, Wide(SaverTexts(Language()).NotSaved) + Wide(error.what()));
     }
 }
 

@@ -8,14 +8,14 @@
 #include "app/Program.h"
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
+#include "dialogs/FormAbout.h"
+#include "dialogs/FormCardioids.h"
+#include "dialogs/FormHint.h"
 #include "settings/FormSettings.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/MomentText.h"
-#include "dialogs/FormAbout.h"
-#include "dialogs/FormCardioids.h"
-#include "dialogs/FormHint.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -8,9 +8,9 @@
 
 #include "app/TrayBalloon.h"
 #include "settings/IniFile.h"
+#include "tests/Language.h"
 #include "tests/ShownToolTip.h"
 #include "view/PointMarkers.h"
-#include "tests/Language.h"
 
 #include <QDir>
 #include <QLabel>
@@ -71,7 +71,8 @@ const QString PointTable = QStringLiteral("create table point (_id integer prima
 // The program's objects as main() makes them, with a database of the test's choosing.
 class TProgram {
 public:
-    TProgram(const QString& databasePath, const QByteArray& ini) : Program(databasePath, Sink, [] { return SomeMoment; }) {
+    TProgram(const QString& databasePath, const QByteArray& ini)
+        : Program(databasePath, Sink, [] { return SomeMoment; }) {
         SettingsPath = Dir.filePath(QStringLiteral("Chronovital.ini"));
         WriteAll(SettingsPath, ini);
         Main.SetSettingsFile(cv::TSettingsFile(SettingsPath, SettingsPath));
@@ -275,7 +276,8 @@ void TestDamagedFiles::databaseFailsInTheMiddleOfARefresh() {
     TProgram p(path, "[Chronovital]\nEnglish=1\nHint=1\n");
     p.Main.show();
     QCOMPARE(p.Sink.ErrorBoxes.size(), 1);
-    QVERIFY2(p.Sink.ErrorBoxes.front().contains(QStringLiteral("malformed")), qPrintable(p.Sink.ErrorBoxes.front()));
+    QVERIFY2(p.Sink.ErrorBoxes.front().contains(QStringLiteral("malformed")),
+             qPrintable(p.Sink.ErrorBoxes.front()));
     cv::TMainState& state = p.Main.State();
     for (int step = 0; step < 3; ++step) {
         // The tips and the short texts were read before the failure, and are read again after it.

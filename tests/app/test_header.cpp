@@ -3,8 +3,8 @@
 
 #include "WindowFixture.h"
 
-#include "view/UpDown.h"
 #include "tests/Language.h"
+#include "view/UpDown.h"
 
 #include <QAction>
 #include <QLabel>

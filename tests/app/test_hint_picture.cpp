@@ -4,8 +4,8 @@
 // and a meridian indicator.
 
 #include "app/hintpictures/HintPicture.h"
-#include "platform/qt/Fonts.h"
 #include "dialogs/FormHint.h"
+#include "platform/qt/Fonts.h"
 #include "tests/Language.h"
 
 #include <QtTest>
@@ -60,7 +60,8 @@ void TestHintPicture::marksLieOverTheirThings_data() {
 void TestHintPicture::marksLieOverTheirThings() {
     QFETCH(bool, english);
     QString error;
-    const std::optional<THintPicture> picture = RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), LanguageOf(english), &error);
+    const std::optional<THintPicture> picture =
+        RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), LanguageOf(english), &error);
     QVERIFY2(picture, qPrintable(error));
     QCOMPARE(picture->Image.size(), QSize(TFormHint::PictureWidth, TFormHint::PictureHeight));
     // The window with its menu bar, 805 x 570, at 0.8: the 20-pixel slider comes out 16 x 16.
@@ -82,8 +83,10 @@ void TestHintPicture::marksLieOverTheirThings() {
 }
 
 void TestHintPicture::theLanguagesDiffer() {
-    const std::optional<THintPicture> english = RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), cv::TLanguage::English);
-    const std::optional<THintPicture> russian = RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), cv::TLanguage::Russian);
+    const std::optional<THintPicture> english =
+        RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), cv::TLanguage::English);
+    const std::optional<THintPicture> russian =
+        RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), cv::TLanguage::Russian);
     QVERIFY(english && russian);
     // The same example: the same things in the same places, in other words.
     QCOMPARE(english->Markers, russian->Markers);
@@ -91,7 +94,8 @@ void TestHintPicture::theLanguagesDiffer() {
     QVERIFY(english->Image != russian->Image);
     // A missing database gives no picture and says so.
     QString error;
-    QVERIFY(!RenderHintPicture(QStringLiteral("/nonexistent/Chronovital.dat"), cv::TLanguage::English, &error));
+    QVERIFY(
+        !RenderHintPicture(QStringLiteral("/nonexistent/Chronovital.dat"), cv::TLanguage::English, &error));
     QVERIFY(error.contains(QStringLiteral("/nonexistent/Chronovital.dat")));
 }
 

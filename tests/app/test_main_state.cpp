@@ -5,8 +5,8 @@
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
 #include "settings/SettingsStore.h"
-#include "tests/MomentText.h"
 #include "tests/Language.h"
+#include "tests/MomentText.h"
 
 #include <QSignalSpy>
 #include <QTime>

@@ -9,10 +9,10 @@
 #include "platform/SystemLocale.h"
 #include "platform/qt/TerminationSignal.h"
 #include "settings/IniFile.h"
+#include "tests/Language.h"
 #include "tests/ShownToolTip.h"
 #include "view/Layout.h"
 #include "view/PointMarkers.h"
-#include "tests/Language.h"
 
 #include <QAction>
 #include <QDir>
@@ -629,9 +629,12 @@ void TestMainWindow::zoneColourRepaintsTheIndicators() {
     const auto* box = f.Find<QWidget>(QStringLiteral("PaintBox%1").arg(meridian));
     const auto zoneColour = [&f, zone] {
         switch (cv::TZone(zone)) {
-        case cv::TZone::Good: return f.Settings.Good();
-        case cv::TZone::SoSo: return f.Settings.Soso();
-        case cv::TZone::Bad: break;
+        case cv::TZone::Good:
+            return f.Settings.Good();
+        case cv::TZone::SoSo:
+            return f.Settings.Soso();
+        case cv::TZone::Bad:
+            break;
         }
         return f.Settings.Bad();
     };
@@ -641,9 +644,15 @@ void TestMainWindow::zoneColourRepaintsTheIndicators() {
     const cv::TColor chosen = cv::RGBColor(0x12, 0x34, 0x56);
     QSignalSpy refreshes(&f.State(), &cv::TMainState::Recalculated);
     switch (cv::TZone(zone)) {
-    case cv::TZone::Good: f.Settings.SetGood(chosen); break;
-    case cv::TZone::SoSo: f.Settings.SetSoso(chosen); break;
-    case cv::TZone::Bad: f.Settings.SetBad(chosen); break;
+    case cv::TZone::Good:
+        f.Settings.SetGood(chosen);
+        break;
+    case cv::TZone::SoSo:
+        f.Settings.SetSoso(chosen);
+        break;
+    case cv::TZone::Bad:
+        f.Settings.SetBad(chosen);
+        break;
     }
     QCOMPARE(zoneColour(), chosen);
     QCoreApplication::processEvents();

@@ -7,9 +7,9 @@
 #include "app/Commands.h"
 #include "canvas/qt/QtCanvas.h"
 #include "platform/qt/Fonts.h"
+#include "tests/Language.h"
 #include "tests/PaintCounter.h"
 #include "tests/dialogs/RecordingCanvas.h"
-#include "tests/Language.h"
 
 #include <QAction>
 #include <QImage>
@@ -114,8 +114,8 @@ void TestSecondaryWindows::firstStartShowsThePicture() {
 
     // Its picture is the main window's (the menu bar and the header above the circles), in the
     // language of the settings.
-    const QString picture =
-        IsEnglish(f.Settings.Language()) ? QStringLiteral(":/hint/hint.en.png") : QStringLiteral(":/hint/hint.ru.png");
+    const QString picture = IsEnglish(f.Settings.Language()) ? QStringLiteral(":/hint/hint.en.png")
+                                                             : QStringLiteral(":/hint/hint.ru.png");
     const QRect strip(0, 0, TFormHint::PictureWidth, 36);
     const QImage shown = f.Hint.findChild<QWidget*>(QStringLiteral("ImageHint"))->grab().toImage();
     QCOMPARE(shown.copy(strip).convertToFormat(QImage::Format_RGB32),

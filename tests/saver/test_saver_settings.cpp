@@ -84,9 +84,11 @@ void TestSaverSettings::read_data() {
     };
 
     QTest::newRow("nothing stored, Russian system")
-        << TValues{} << true << TSaverSettings{cv::TLanguage::Russian, true, RussianDefault, defaultBirth} << P{};
+        << TValues{} << true << TSaverSettings{cv::TLanguage::Russian, true, RussianDefault, defaultBirth}
+        << P{};
     QTest::newRow("nothing stored, other system")
-        << TValues{} << false << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth} << P{};
+        << TValues{} << false << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth}
+        << P{};
     QTest::newRow("English 1 on a Russian system")
         << TValues{{"English", S::Number(1)}} << true
         << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth} << P{};
@@ -102,12 +104,15 @@ void TestSaverSettings::read_data() {
                                          {"Birth", S::Text("1985-03-07 14:30:05")}}
                               << true << TSaverSettings{cv::TLanguage::English, false, "Anna", Born} << P{};
     QTest::newRow("an empty user stays empty")
-        << TValues{{"User", S::Text("")}} << false << TSaverSettings{cv::TLanguage::English, true, "", defaultBirth} << P{};
+        << TValues{{"User", S::Text("")}} << false
+        << TSaverSettings{cv::TLanguage::English, true, "", defaultBirth} << P{};
     QTest::newRow("English as a text")
         << TValues{{"English", S::Text("1")}} << true
-        << TSaverSettings{cv::TLanguage::Russian, true, RussianDefault, defaultBirth} << P{wrong("English", "1")};
+        << TSaverSettings{cv::TLanguage::Russian, true, RussianDefault, defaultBirth}
+        << P{wrong("English", "1")};
     QTest::newRow("Star as a text") << TValues{{"Star", S::Text("no")}} << false
-                                    << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth}
+                                    << TSaverSettings{cv::TLanguage::English, true, EnglishDefault,
+                                                      defaultBirth}
                                     << P{wrong("Star", "no")};
     QTest::newRow("User as a number")
         << TValues{{"User", S::Number(5)}} << false
@@ -132,7 +137,8 @@ void TestSaverSettings::read() {
     QFETCH(std::vector<TBadStoredValue>, problems);
     TMemoryStore store;
     store.Values = values;
-    const TSaverSettingsReading reading = ReadSaverSettings(store, TIsoDateTime(), systemRussian ? cv::TLanguage::Russian : cv::TLanguage::English);
+    const TSaverSettingsReading reading = ReadSaverSettings(
+        store, TIsoDateTime(), systemRussian ? cv::TLanguage::Russian : cv::TLanguage::English);
     QCOMPARE(reading.Settings.Language, expected.Language);
     QCOMPARE(reading.Settings.Star, expected.Star);
     QCOMPARE(reading.Settings.User, expected.User);
@@ -155,11 +161,13 @@ void TestSaverSettings::writeInOrder() {
 void TestSaverSettings::badValuesText() {
     const std::vector<TBadStoredValue> problems{{"Star", "", TBadStoredValue::TWhy::WrongKind},
                                                 {"Birth", "tomorrow", TBadStoredValue::TWhy::NotADate}};
-    const QString english = QString::fromStdString(BadValuesText(problems, "/home/anna/x.conf", cv::TLanguage::English));
+    const QString english =
+        QString::fromStdString(BadValuesText(problems, "/home/anna/x.conf", cv::TLanguage::English));
     QVERIFY(english.contains(QLatin1String("/home/anna/x.conf")));
     QVERIFY(english.contains(QLatin1String("\"Star\": must be a number")));
     QVERIFY(english.contains(QLatin1String("\"Birth\": not a date and time: \"tomorrow\"")));
-    const QString russian = QString::fromStdString(BadValuesText(problems, "/home/anna/x.conf", cv::TLanguage::Russian));
+    const QString russian =
+        QString::fromStdString(BadValuesText(problems, "/home/anna/x.conf", cv::TLanguage::Russian));
     QVERIFY(russian.contains(QStringLiteral("не дата и время: \"tomorrow\"")));
 }
 
@@ -264,14 +272,15 @@ void TestSaverSettings::keyFileStoreWrongKinds() {
     const QString path = dir.filePath(QStringLiteral("ChronovitalSaver.conf"));
     WriteFile(path, "English=\"yes\"\nStar=dword:1\nUser=dword:00000003\nBirth=\"someday\"\n");
     const TKeyFileStore store(path);
-    const TSaverSettingsReading reading =
-        ReadSaverSettings(store, TQtRegionalDateTime(QLocale(QLocale::Russian, QLocale::Russia)), cv::TLanguage::English);
+    const TSaverSettingsReading reading = ReadSaverSettings(
+        store, TQtRegionalDateTime(QLocale(QLocale::Russian, QLocale::Russia)), cv::TLanguage::English);
     QCOMPARE(reading.Problems.size(), std::size_t(3));
     QCOMPARE(reading.Problems[0].Name, std::string("English"));
     QCOMPARE(reading.Problems[1].Name, std::string("User"));
     QCOMPARE(reading.Problems[2].Name, std::string("Birth"));
     QCOMPARE(reading.Problems[2].Why, TBadStoredValue::TWhy::NotADate);
-    QVERIFY(reading.Settings == (TSaverSettings{cv::TLanguage::English, true, EnglishDefault, EncodeDateTime(2000, 1, 1)}));
+    QVERIFY(reading.Settings ==
+            (TSaverSettings{cv::TLanguage::English, true, EnglishDefault, EncodeDateTime(2000, 1, 1)}));
 }
 
 void TestSaverSettings::keyFileStoreRoundTrip() {

@@ -293,7 +293,8 @@ void TestFormSettings::editsWriteStore_data() {
                             << QVariant(false) << 1;
     QTest::newRow("Times") << click("CheckBoxTimes") << StoreRead([](auto& s) { return QVariant(s.Times()); })
                            << QVariant(false) << 1;
-    QTest::newRow("English") << click("CheckBoxEnglish") << StoreRead([](auto& s) { return QVariant(IsEnglish(s.Language())); })
+    QTest::newRow("English") << click("CheckBoxEnglish")
+                             << StoreRead([](auto& s) { return QVariant(IsEnglish(s.Language())); })
                              << QVariant(false) << 1;
     QTest::newRow("Period stepped") << FormAction([](TFormSettings& f) {
         QTest::keyClick(Child<QSpinBox>(f, "SpinEditPeriod"), Qt::Key_Up);

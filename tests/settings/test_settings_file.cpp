@@ -39,7 +39,9 @@ QString LoadMessageIn(bool inEnglish, const TSettingsFile& file, const TSettings
     return file.LoadMessage(load);
 }
 
-TSettingsDefaults Defaults(TLanguage language = TLanguage::English) { return TSettingsDefaults{Screen, MainWindow, 15, language}; }
+TSettingsDefaults Defaults(TLanguage language = TLanguage::English) {
+    return TSettingsDefaults{Screen, MainWindow, 15, language};
+}
 
 TIniFile Parse(const QByteArray& text) {
     TIniFile ini;
@@ -380,13 +382,17 @@ void TestSettingsFile::appliedInFileOrder() {
     connect(&store, &TSettingsStore::Changed, this, [&] {
         TSettingsValues now;
         CollectSettings(store, now);
-        const std::pair<const char*, bool> differs[] = {
-            {"Minimize", now.Minimize != before.Minimize}, {"Tips", now.Tips != before.Tips},
-            {"Period", now.Period != before.Period},       {"Colors", now.Colors != before.Colors},
-            {"Times", now.Times != before.Times},          {"English", now.Language != before.Language},
-            {"Good", now.Good != before.Good},             {"Soso", now.Soso != before.Soso},
-            {"Bad", now.Bad != before.Bad},                {"Names", now.Names != before.Names},
-            {"Birth", now.Birth != before.Birth}};
+        const std::pair<const char*, bool> differs[] = {{"Minimize", now.Minimize != before.Minimize},
+                                                        {"Tips", now.Tips != before.Tips},
+                                                        {"Period", now.Period != before.Period},
+                                                        {"Colors", now.Colors != before.Colors},
+                                                        {"Times", now.Times != before.Times},
+                                                        {"English", now.Language != before.Language},
+                                                        {"Good", now.Good != before.Good},
+                                                        {"Soso", now.Soso != before.Soso},
+                                                        {"Bad", now.Bad != before.Bad},
+                                                        {"Names", now.Names != before.Names},
+                                                        {"Birth", now.Birth != before.Birth}};
         for (const auto& [name, changed] : differs)
             if (changed)
                 order << QLatin1String(name);

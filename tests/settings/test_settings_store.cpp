@@ -24,7 +24,8 @@ constexpr TColor Red = 0x0000FF;
 QStringList Announcements(TSettingsStore& store, const StoreAction& action) {
     QStringList calls;
     QObject::connect(&store, &TSettingsStore::LanguageChanged, [&](cv::TLanguage language) {
-        calls << (language == cv::TLanguage::English ? QStringLiteral("English on") : QStringLiteral("English off"));
+        calls << (language == cv::TLanguage::English ? QStringLiteral("English on")
+                                                     : QStringLiteral("English off"));
     });
     QObject::connect(&store, &TSettingsStore::AppearanceChanged, [&] { calls << QStringLiteral("Appearance"); });
     QObject::connect(&store, &TSettingsStore::NamesChanged, [&](const QString& names) {
@@ -168,7 +169,8 @@ void TestSettingsStore::announcements_data() {
     QTest::newRow("Bad equal") << StoreAction([](S& s) { s.SetBad(Red); }) << none;
     QTest::newRow("English cleared") << StoreAction([](S& s) { s.SetLanguage(cv::TLanguage::Russian); })
                                      << QStringList{"English off", "Changed"};
-    QTest::newRow("English equal") << StoreAction([](S& s) { s.SetLanguage(cv::TLanguage::English); }) << none;
+    QTest::newRow("English equal") << StoreAction([](S& s) { s.SetLanguage(cv::TLanguage::English); })
+                                   << none;
     QTest::newRow("English back") << StoreAction([](S& s) {
         s.SetLanguage(cv::TLanguage::Russian);
         s.SetLanguage(cv::TLanguage::English);

@@ -150,8 +150,8 @@ private slots:
         QVERIFY(!outcome.Ok());
         QVERIFY2(QString::fromStdString(outcome.Error).contains(named), outcome.Error.c_str());
 
-        const cv::report::RunResult run =
-            cv::report::RunReport(Args(args), FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), cv::TLanguage::English));
+        const cv::report::RunResult run = cv::report::RunReport(
+            Args(args), FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), cv::TLanguage::English));
         QCOMPARE(run.ExitCode, cv::report::ExitBadArguments);
         QCOMPARE(QString::fromStdString(run.Out), QString());
         QCOMPARE(QString::fromStdString(run.Err), QString::fromStdString(outcome.Error) + "\n");

@@ -6,9 +6,9 @@
 
 #include "canvas/Colors.h"
 #include "platform/qt/Fonts.h"
+#include "tests/Language.h"
 #include "view/ImageList.h"
 #include "view/PointMarkers.h"
-#include "tests/Language.h"
 
 #include <QAction>
 #include <QImage>

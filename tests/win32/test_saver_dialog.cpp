@@ -109,7 +109,8 @@ TEST_CASE("\"OK\" writes the four values as the controls hold them") {
     // What the dialog wrote, the saver reads back.
     const TSaverSettingsReading reading = ReadSaverSettings(f.Store, f.Dates, cv::TLanguage::Russian);
     CHECK(reading.Problems.empty());
-    CHECK(reading.Settings == TSaverSettings{cv::TLanguage::English, false, "Anna Petrova", EncodeDateTime(1985, 3, 7, 14, 30, 15)});
+    CHECK(reading.Settings == TSaverSettings{cv::TLanguage::English, false, "Anna Petrova",
+                                             EncodeDateTime(1985, 3, 7, 14, 30, 15)});
 }
 
 TEST_CASE("the close box and Escape write nothing, also after the language was switched") {

@@ -69,7 +69,8 @@ int RunReport(const std::vector<std::string>& args, const ReportEnvironment& env
             if (auto rangeError = CheckDateRange(DecodeDateTime(at), options.Days))
                 return Refuse(*rangeError, err);
         }
-        written = WriteReport(options, at, options.Language ? *options.Language : environment.SystemLanguage(), out);
+        written = WriteReport(options, at,
+                              options.Language ? *options.Language : environment.SystemLanguage(), out);
     }
     if (written && out.Finish())
         return ExitOk;
