@@ -576,7 +576,7 @@ void TestMainState::languageReloadsTheRows() {
     QCOMPARE(Percents(f.State), percents);
 
     std::array<cv::TMeridian, cv::MeridianCount> rows{};
-    f.Db.ReadMeridians(rows, english);
+    f.Db.ReadMeridians(rows, LanguageOf(english));
     for (int i = 0; i < cv::MeridianCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const cv::TMeridian& meridian = f.State.GetMeridian(i);

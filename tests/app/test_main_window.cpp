@@ -573,7 +573,7 @@ void TestMainWindow::firstShowRefreshesOnce() {
     // That refresh already had the file's language.
     QCOMPARE(IsEnglish(f.Settings.Language()), english);
     std::array<cv::TMeridian, cv::MeridianCount> rows{};
-    f.Db.ReadMeridians(rows, english);
+    f.Db.ReadMeridians(rows, LanguageOf(english));
     for (int i = 0; i < cv::MeridianCount; ++i)
         QCOMPARE(f.State().GetMeridian(i).Title, rows[static_cast<std::size_t>(i)].Title);
 
