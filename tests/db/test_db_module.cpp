@@ -560,9 +560,12 @@ void TestDataModuleDB::reportErrorOnce() {
     QFETCH(QString, caption);
     QFETCH(QString, lead);
 
+    cv::TSettingsStore settings;
+    settings.SetLanguage(LanguageOf(english));
+    const cv::TInterfaceLanguage language(settings);
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        LookupFile, [english] { return LanguageOf(english); }, sink);
+        LookupFile, [&settings] { return settings.Language(); }, sink);
     db.ReportError(QStringLiteral("no such table: meridian"));
     db.ReportError(QStringLiteral("a second failure"));
     QCOMPARE(sink.ErrorBoxes.size(), 1);

@@ -6,6 +6,7 @@
 
 #include "canvas/qt/QtCanvas.h"
 #include "platform/qt/Fonts.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
 #include "dialogs/FormHint.h"
 #include "tests/Language.h"
@@ -53,6 +54,8 @@ private slots:
 void TestFormHint::labelsFollowTheLanguage() {
     TSettingsStore settings;
     settings.SetLanguage(cv::TLanguage::Russian);
+    // The labels are the translated texts, as in the program.
+    const TInterfaceLanguage language(settings);
     TFormHint hint;
     hint.SetSettings(settings);
     // 10 pixels a character: the large tip starts its length in characters times 10 left of 644.
@@ -102,6 +105,7 @@ void TestFormHint::largeTipEndsAtTheRightEdge() {
     QFETCH(QString, label);
     TSettingsStore settings;
     settings.SetLanguage(LanguageOf(english));
+    const TInterfaceLanguage language(settings);
     TFormHint hint;
     hint.SetSettings(settings);
 
