@@ -111,13 +111,10 @@ void TCommands::RetranslateCommands() {
     MenuItemBad->setText(tr("Bad"));
 }
 
-void TCommands::UpdateStartStop(bool running, bool english) {
+void TCommands::UpdateStartStop(bool running) {
     StopImage = running ? imgStop : imgStart;
     ActionStop->setIcon(Images.Icon(StopImage));
-    if (running)
-        ActionStop->setText(english ? QStringLiteral("Stop") : QStringLiteral("Стоп"));
-    else
-        ActionStop->setText(english ? QStringLiteral("Start") : QStringLiteral("Старт"));
+    ActionStop->setText(running ? tr("Stop") : tr("Start"));
 }
 
 QString TCommands::ViewCaption(int tag) const {

@@ -24,7 +24,7 @@ public:
     // The captions and hints in the current language.
     void RetranslateCommands();
     // The stop/start command's picture and caption for the clock's state.
-    void UpdateStartStop(bool running, bool english);
+    void UpdateStartStop(bool running);
     // The picture of the stop/start command in the image list: 4 while running, 6 while stopped.
     int StopImageIndex() const { return StopImage; }
     // The view menu's caption of a view filter (1 good, 0 50/50, -1 bad).

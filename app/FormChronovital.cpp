@@ -3,6 +3,9 @@
 #include "app/TimeThread.h"
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
+#include "dialogs/FormAbout.h"
+#include "dialogs/FormCardioids.h"
+#include "dialogs/FormHint.h"
 #include "platform/SystemLocale.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/TerminationSignal.h"
@@ -13,9 +16,6 @@
 #include "view/PaintBox.h"
 #include "view/PeriodsPanel.h"
 #include "view/TimeRuler.h"
-#include "windows/FormAbout.h"
-#include "windows/FormCardioids.h"
-#include "windows/FormHint.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -123,7 +123,7 @@ void TFormChronovital::CreatePanels(QWidget* client) {
                         {0, 0, DesignWidth, THeader::DesignHeight});
 
     auto* panelMain = Place(new QWidget(client), "PanelMain", {0, 40, 740, 510});
-    PanelTime = Place(new TTimeRuler(shown, Settings, ImageListChronovital, panelMain), "PanelTime", {0, 0, 740, 30});
+    PanelTime = Place(new TTimeRuler(shown, ImageListChronovital, panelMain), "PanelTime", {0, 0, 740, 30});
     PlaceBevel(panelMain, "BevelLeft", {0, 30, 10, 480});
     PlaceBevel(panelMain, "BevelRight", {730, 30, 10, 480});
     PanelPeriod =
@@ -181,12 +181,11 @@ void TFormChronovital::WireCommands() {
     on(c.ActionBirth, [state] { state->ActionBirthExecute(); });
     on(c.ActionPoints, [state] { state->ActionPointsExecute(); });
     on(c.ActionCardioids, [this] { ActionCardioidsExecute(); });
-    on(c.ActionHelp, [this] { ProgramHelp.ActionHelpExecute(Settings.English(), Messages); });
+    on(c.ActionHelp, [this] { ProgramHelp.ActionHelpExecute(Settings.Language(), Messages); });
     on(c.ActionAbout, [this] { ActionAboutExecute(); });
     on(c.ActionShow, [this] { ActionShowExecute(); });
-    on(c.ActionStartAtLogin, [this] {
-        LoginStartCommand.ActionStartAtLoginExecute(*CommandList->ActionStartAtLogin, Settings.English(), Messages);
-    });
+    on(c.ActionStartAtLogin,
+       [this] { LoginStartCommand.ActionStartAtLoginExecute(*CommandList->ActionStartAtLogin, Messages); });
     // Read from the system each time: the desktop's own settings may have changed it meanwhile.
     connect(c.MenuService, &QMenu::aboutToShow, this,
             [this] { LoginStartCommand.Refresh(*CommandList->ActionStartAtLogin); });
@@ -226,7 +225,7 @@ void TFormChronovital::FormShow() {
     // already: nothing is started that nobody would stop.
     if (Closed)
         return;
-    connect(&Settings, &TSettingsStore::EnglishChanged, &MainState, &TMainState::LoadMeridians);
+    connect(&Settings, &TSettingsStore::LanguageChanged, &MainState, &TMainState::LoadMeridians);
     MainState.LoadMeridians();
     if (ClockThreadEnabled) {
         TimeThread = std::make_unique<TTimeThread>([this] { MainState.TimeTick(); });
@@ -305,7 +304,8 @@ void TFormChronovital::LoadSettings() {
     const QScreen* primaryScreen = QGuiApplication::primaryScreen();
     const QRect primary = primaryScreen != nullptr ? primaryScreen->geometry() : QRect();
 
-    const TSettingsDefaults defaults{primary, frameGeometry().size(), Settings.Period(), !platform::IsRussianLocale()};
+    const TSettingsDefaults defaults{primary, frameGeometry().size(), Settings.Period(),
+                                     platform::DefaultLanguage()};
     const TSettingsValues values = ReadSettings(loaded.Ini, defaults);
 
     move(KeepOnScreen({values.MainLeft, values.MainTop}, frameGeometry().size(), screens, primary));
@@ -317,7 +317,7 @@ void TFormChronovital::LoadSettings() {
     MainState.SetBirthDate(Settings.Birth());
     HintShown = values.Hint;
     // Said once, in the language just read.
-    if (const QString message = SettingsFile.LoadMessage(loaded, Settings.English()); !message.isEmpty())
+    if (const QString message = SettingsFile.LoadMessage(loaded); !message.isEmpty())
         Messages.ShowMessage(message);
 }
 
@@ -339,9 +339,7 @@ bool TFormChronovital::SaveSettings() {
     QString error;
     if (SettingsFile.Save(loaded, &error))
         return true;
-    Messages.ShowMessage((Settings.English() ? QStringLiteral("The settings could not be saved.\r\n")
-                                             : QStringLiteral("Не удалось сохранить настройки.\r\n")) +
-                         error);
+    Messages.ShowMessage(tr("The settings could not be saved.\r\n") + error);
     return false;
 }
 
@@ -349,10 +347,9 @@ bool TFormChronovital::SaveSettings() {
 // Texts that follow the meridian rows, the clock and the name
 
 void TFormChronovital::MeridiansLoaded() {
-    const bool english = Settings.English();
-    AppTitle = english ? QStringLiteral("Lumivara") : QStringLiteral("Люмивара");
+    AppTitle = tr("Lumivara");
     UpdateCaption();
-    TrayIcon->SetTexts(english, AppTitle);
+    TrayIcon->SetTexts(AppTitle);
     UpdateStartStop();
     // The ruler's sentence about lucky points is in the new language.
     PanelTime->update();
@@ -363,7 +360,9 @@ void TFormChronovital::UpdateCaption() {
     setWindowTitle(names.isEmpty() ? AppTitle : AppTitle + QStringLiteral(" - ") + names);
 }
 
-void TFormChronovital::UpdateStartStop() { CommandList->UpdateStartStop(MainState.IsRunning(), Settings.English()); }
+void TFormChronovital::UpdateStartStop() {
+    CommandList->UpdateStartStop(MainState.IsRunning());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Commands of the window itself
@@ -382,7 +381,7 @@ void TFormChronovital::ActionHintExecute() {
 }
 
 void TFormChronovital::ActionScreensaverExecute() {
-    ScreenSaverInstall.ActionScreensaverExecute(Settings.English(), Messages);
+    ScreenSaverInstall.ActionScreensaverExecute(Messages);
 }
 
 void TFormChronovital::ActionCardioidsExecute() {

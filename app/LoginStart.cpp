@@ -27,11 +27,10 @@ platform::TLoginItem TLoginStart::ProgramLoginItem() {
 
 void TLoginStart::Refresh(QAction& action) const { action.setChecked(Read()); }
 
-void TLoginStart::ActionStartAtLoginExecute(QAction& action, bool english, TMessageSink& messages) {
+void TLoginStart::ActionStartAtLoginExecute(QAction& action, TMessageSink& messages) {
     const std::string error = Write(action.isChecked());
     if (!error.empty())
-        messages.ShowMessage((english ? QStringLiteral("Error!\r\nStart at login could not be changed:\r\n")
-                                      : QStringLiteral("Ошибка!\r\nНе удалось изменить запуск при входе в систему:\r\n")) +
+        messages.ShowMessage(tr("Error!\r\nStart at login could not be changed:\r\n") +
                              QString::fromStdString(error));
     Refresh(action);
 }

@@ -5,6 +5,8 @@
 
 #include "platform/StartAtLogin.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <string>
 
@@ -18,6 +20,8 @@ class TMessageSink;
 inline constexpr const char* StartedAtLoginArgument = "--autostart";
 
 class TLoginStart {
+    Q_DECLARE_TR_FUNCTIONS(cv::TLoginStart)
+
 public:
     using TRead = std::function<bool()>;
     // Returns an empty text on success, else what went wrong.
@@ -36,7 +40,7 @@ public:
     void Refresh(QAction& action) const;
     // The user has just toggled the command's check mark: the system follows it, and the mark then
     // shows what the system says, also after a failure, which is told to the user.
-    void ActionStartAtLoginExecute(QAction& action, bool english, TMessageSink& messages);
+    void ActionStartAtLoginExecute(QAction& action, TMessageSink& messages);
 
 private:
     TRead Read;

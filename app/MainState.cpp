@@ -8,6 +8,8 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace cv {
 
@@ -22,7 +24,7 @@ const TMeridian& TMainState::GetMeridian(int i) const { return State.Meridians.a
 
 void TMainState::LoadMeridians() {
     try {
-        Database.ReadMeridians(State.Meridians, Settings.English());
+        Database.ReadMeridians(State.Meridians, Settings.Language());
     } catch (const std::exception& error) {
         Database.ReportError(QString::fromUtf8(error.what()));
         return;
@@ -78,14 +80,19 @@ bool TMainState::GoodPeriodsTipDue() const {
 void TMainState::MakeDate() { emit DateChanged(); }
 
 void TMainState::RebuildPoints() {
-    State.Points.clear();
+    std::vector<TLuckyPointMark> points;
     if (State.ShowPoints) {
         for (const TLuckyPoint& point : ComputeLuckyPoints(DayAngle(State.CurrentDate), DayAngle(State.BirthDate))) {
             // The point texts are stored under the code 2, whatever the point's percent.
-            State.Points.push_back(
-                {point, MinuteText(point.Minute), Database.GetPointText(point.Meridian, point.Dominate, 2).toStdString()});
+            points.push_back({point, MinuteText(point.Minute),
+                              Database.GetPointText(point.Meridian, point.Dominate, 2).toStdString()});
         }
     }
+    // The points belong to the day: the minutes of one day find the same ones, and the markers are
+    // made anew only when the points or their texts differ.
+    if (points == State.Points)
+        return;
+    State.Points = std::move(points);
     emit PointsChanged();
 }
 

@@ -3,6 +3,9 @@
 // Chronovital.ru.html): inside the compiled help file beside a Windows installation when the
 // system can show one, else in the help folder, in the desktop's viewer.
 
+#include "model/Language.h"
+
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -12,6 +15,8 @@ namespace cv {
 class TMessageSink;
 
 class TProgramHelp {
+    Q_DECLARE_TR_FUNCTIONS(cv::TProgramHelp)
+
 public:
     // The help folder beside the program or in the installation; the platform's viewer.
     TProgramHelp();
@@ -21,9 +26,9 @@ public:
     void SetHelpOpener(std::function<bool(const QString&)> open);
     void SetHelpFolder(const QString& folder);
 
-    QString HelpPagePath(bool english) const;
+    QString HelpPagePath(TLanguage language) const;
     // Shows the help; a missing page or a viewer that will not start is told to messages.
-    void ActionHelpExecute(bool english, TMessageSink& messages) const;
+    void ActionHelpExecute(TLanguage language, TMessageSink& messages) const;
 
 private:
     std::function<bool(const QString&)> OpenHelp;

@@ -20,12 +20,8 @@ namespace {
 constexpr const char* SaverArguments = "-root";
 constexpr const char* SaverName = "Chronovital";
 
-QString Pick(bool english, const char* en, const char* ru) {
-    return english ? QString::fromUtf8(en) : QString::fromUtf8(ru);
-}
-
-QString Error(bool english, const QString& what) {
-    return Pick(english, "Error!", "Ошибка!") + QStringLiteral("\r\n") + what;
+QString Error(const QString& what) {
+    return TScreenSaverInstall::tr("Error!") + QStringLiteral("\r\n") + what;
 }
 
 std::optional<std::string> ReadText(const QString& path, QString& error) {
@@ -65,26 +61,19 @@ TScreenSaverInstall::TScreenSaverInstall(QWidget* parent)
       }),
       Start(platform::StartProgramDetached) {}
 
-void TScreenSaverInstall::ActionScreensaverExecute(bool english, TMessageSink& messages) {
+void TScreenSaverInstall::ActionScreensaverExecute(TMessageSink& messages) {
     const platform::TXScreenSaverPlaces places = Places ? *Places : platform::FindXScreenSaver();
     if (places.Daemon.isEmpty()) {
         messages.ShowMessage(
-            Pick(english,
-                 "XScreenSaver, the screen saver of this system, is not installed.\r\n"
-                 "Install it with the system's package manager (on Debian and Ubuntu: "
-                 "sudo apt install xscreensaver), then choose \"Screen saver\" again.\r\n"
-                 "Without it, the command \"Chronovital.scr /s\" shows the screen saver at once.",
-                 "XScreenSaver, хранитель экрана этой системы, не установлен.\r\n"
-                 "Установите его менеджером пакетов системы (в Debian и Ubuntu: "
-                 "sudo apt install xscreensaver) и выберите «Заставка» снова.\r\n"
-                 "Без него команда \"Chronovital.scr /s\" сразу показывает хранитель экрана."));
+            tr("XScreenSaver, the screen saver of this system, is not installed.\r\n"
+               "Install it with the system's package manager (on Debian and Ubuntu: "
+               "sudo apt install xscreensaver), then choose \"Screen saver\" again.\r\n"
+               "Without it, the command \"Chronovital.scr /s\" shows the screen saver at once."));
         return;
     }
     if (!QFileInfo(SaverPathValue).isFile()) {
-        messages.ShowMessage(Error(english, Pick(english, "The screen saver program was not found:",
-                                                 "Программа хранителя экрана не найдена:") +
-                                                QStringLiteral("\r\n") +
-                                                QDir::toNativeSeparators(SaverPathValue)));
+        messages.ShowMessage(Error(tr("The screen saver program was not found:") + QStringLiteral("\r\n") +
+                                   QDir::toNativeSeparators(SaverPathValue)));
         return;
     }
 
@@ -94,7 +83,7 @@ void TScreenSaverInstall::ActionScreensaverExecute(bool english, TMessageSink& m
         const std::optional<std::string> user = ReadText(places.UserFile, error);
         if (!error.isEmpty()) {
             messages.ShowMessage(
-                Error(english, QDir::toNativeSeparators(places.UserFile) + QStringLiteral(": ") + error));
+                Error(QDir::toNativeSeparators(places.UserFile) + QStringLiteral(": ") + error));
             return std::nullopt;
         }
         const std::optional<std::string> system = ReadText(places.SystemDefaults, error);
@@ -106,12 +95,10 @@ void TScreenSaverInstall::ActionScreensaverExecute(bool english, TMessageSink& m
     if (!before)
         return;
     if (before->AlreadyPresent) {
-        messages.ShowMessage(
-            Pick(english, "Screen saver is already installed!", "Хранитель экрана уже установлен!"));
+        messages.ShowMessage(tr("Screen saver is already installed!"));
         return;
     }
-    if (!Ask(Pick(english, "Attention!", "Внимание!"),
-             Pick(english, "Install screen saver?", "Установить хранитель экрана?")))
+    if (!Ask(tr("Attention!"), tr("Install screen saver?")))
         return;
 
     // Read again: the file may have changed while the question was open.
@@ -119,17 +106,14 @@ void TScreenSaverInstall::ActionScreensaverExecute(bool english, TMessageSink& m
     if (!after)
         return;
     if (after->AlreadyPresent) {
-        messages.ShowMessage(
-            Pick(english, "Screen saver is already installed!", "Хранитель экрана уже установлен!"));
+        messages.ShowMessage(tr("Screen saver is already installed!"));
         return;
     }
     QString error;
     if (!WriteText(places.UserFile, after->Text, error)) {
-        messages.ShowMessage(Error(english, Pick(english, "The XScreenSaver settings could not be written:",
-                                                 "Не удалось записать настройки XScreenSaver:") +
-                                                QStringLiteral("\r\n") +
-                                                QDir::toNativeSeparators(places.UserFile) +
-                                                QStringLiteral(": ") + error));
+        messages.ShowMessage(Error(tr("The XScreenSaver settings could not be written:") +
+                                   QStringLiteral("\r\n") + QDir::toNativeSeparators(places.UserFile) +
+                                   QStringLiteral(": ") + error));
         return;
     }
     // As on Windows, the settings open with the new saver chosen; whether they start is not checked.

@@ -6,6 +6,7 @@
 
 #include "platform/qt/XScreenSaver.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ namespace cv {
 class TMessageSink;
 
 class TScreenSaverInstall {
+    Q_DECLARE_TR_FUNCTIONS(cv::TScreenSaverInstall)
+
 public:
     // A yes/no question; true for "Yes".
     using TQuestion = std::function<bool(const QString& caption, const QString& text)>;
@@ -39,7 +42,7 @@ public:
 
     QString SaverPath() const { return SaverPathValue; }
 
-    void ActionScreensaverExecute(bool english, TMessageSink& messages);
+    void ActionScreensaverExecute(TMessageSink& messages);
 
 private:
     QPointer<QWidget> Parent;

@@ -14,9 +14,6 @@ namespace cv {
 namespace {
 
 constexpr int BalloonTimeout = 10000;
-// The limits of the good zone, both included.
-constexpr int GoodLow = 30;
-constexpr int GoodHigh = 70;
 
 // Platforms that draw into memory only have no notification area at all; asking them for an icon
 // would only make Qt watch for a tray that cannot come.
@@ -55,7 +52,7 @@ TTrayIcon::~TTrayIcon() = default;
 QString TTrayIcon::GoodPeriodsText(const std::array<TMeridian, MeridianCount>& meridians) {
     QString text;
     for (const TMeridian& meridian : meridians) {
-        if (meridian.Percent < GoodLow || meridian.Percent > GoodHigh)
+        if (ZoneOf(meridian.Percent) != TZone::Good)
             continue;
         if (!text.isEmpty())
             text += QStringLiteral("\r\n");
@@ -65,10 +62,10 @@ QString TTrayIcon::GoodPeriodsText(const std::array<TMeridian, MeridianCount>& m
     return text.isEmpty() ? QStringLiteral("Not") : text;
 }
 
-void TTrayIcon::SetTexts(bool english, const QString& applicationTitle) {
-    Hint = applicationTitle + (english ? QStringLiteral("\r\nLMB- good periods\r\nRMB- menu")
-                                       : QStringLiteral("\r\nЛКМ- удачные периоды\r\nПКМ- меню"));
-    BalloonTitle = english ? QStringLiteral("\r\nSuccessful periods") : QStringLiteral("\r\nУдачные периоды");
+void TTrayIcon::SetTexts(const QString& applicationTitle) {
+    Hint = applicationTitle + QStringLiteral("\r\n") + tr("LMB- good periods") + QStringLiteral("\r\n") +
+           tr("RMB- menu");
+    BalloonTitle = QStringLiteral("\r\n") + tr("Successful periods");
     TrayIconChronovital->setToolTip(platform::PlainToolTip(Hint));
 }
 

@@ -35,7 +35,7 @@ public:
     static QString GoodPeriodsText(const std::array<TMeridian, MeridianCount>& meridians);
 
     // The tooltip and the balloon's title in the current language.
-    void SetTexts(bool english, const QString& applicationTitle);
+    void SetTexts(const QString& applicationTitle);
     const QString& TrayHint() const { return Hint; }
     const QString& TrayBalloonTitle() const { return BalloonTitle; }
 

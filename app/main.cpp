@@ -1,20 +1,14 @@
-// Chronovital: creates the program's objects, hands each the others it needs and runs the event
-// loop until the main window closes.
+// Chronovital: sets up the application, makes the program's objects (app/Program.h) and runs the
+// event loop until the main window closes.
 
 #include "app/FormChronovital.h"
 #include "app/LoginStart.h"
-#include "app/ProgramUsage.h"
 #include "app/MessageBoxSink.h"
-#include "db/DataModuleDB.h"
+#include "app/Program.h"
+#include "app/ProgramUsage.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ProgramFiles.h"
-#include "settings/FormSettings.h"
-#include "settings/InterfaceLanguage.h"
-#include "settings/SettingsStore.h"
 #include "view/ImageList.h"
-#include "windows/FormAbout.h"
-#include "windows/FormCardioids.h"
-#include "windows/FormHint.h"
 
 #include <QApplication>
 #include <QFont>
@@ -32,24 +26,13 @@ int main(int argc, char* argv[]) {
     // The program's icon on every window it opens, dialogs included.
     QApplication::setWindowIcon(cv::TImageList().ProgramIcon());
 
-    // The settings and the language come first: the translator follows the English setting
-    // before anything else that listens to it.
-    cv::TSettingsStore settings;
-    cv::TInterfaceLanguage language(settings);
     cv::TMessageBoxSink messages;
+    cv::TProgram program(cv::ProgramFile(QStringLiteral(".dat")), messages);
     // A missing database has been told to the user: the program ends.
-    cv::TDataModuleDB dataModuleDB(cv::ProgramFile(QStringLiteral(".dat")), [&settings] { return settings.English(); },
-                                   messages);
-    if (dataModuleDB.IsMissing())
+    if (!program.HasWindows())
         return 1;
-
-    cv::TFormChronovital formChronovital(settings, dataModuleDB, messages);
+    cv::TFormChronovital& formChronovital = program.Main();
     messages.SetParent(&formChronovital);
-    cv::TFormAbout formAbout;
-    cv::TFormCardioids formCardioids;
-    cv::TFormHint formHint;
-    cv::TFormSettings formSettings(settings);
-    formChronovital.Attach(formAbout, formCardioids, formHint, formSettings);
     if (QApplication::arguments().contains(QLatin1String(cv::StartedAtLoginArgument)))
         formChronovital.ShowAtLogin();
     else

@@ -47,23 +47,38 @@ int ColourPart(const QVariant& value) {
     return std::clamp(value.toInt(), 0, 255);
 }
 
-// Why the database cannot be used, in both languages; the database's own words are the same in
-// both.
+// Why the database cannot be used: the database's own words as they are, or ours, translated when
+// the cause is told (the language may change between finding the cause and telling it).
 struct TCause {
-    QString English;
-    QString Russian;
+    QString Words;         // the database's own words, or our English source text
+    QStringList Arguments; // for %1, %2 of our words
+    bool Ours = false;
+
+    QString Text() const {
+        if (!Ours)
+            return Words;
+        QString text = QCoreApplication::translate("cv::TDataModuleDB", Words.toUtf8().constData());
+        for (const QString& argument : Arguments)
+            text = text.arg(argument);
+        return text;
+    }
 };
 
-TCause SameInBoth(const QString& text) { return {text, text}; }
+TCause TheirWords(const QString& text) {
+    return {text, {}, false};
+}
+TCause OurWords(const char* source, QStringList arguments = {}) {
+    return {QString::fromUtf8(source), std::move(arguments), true};
+}
 
-// The database's own words where it gave some (the same in both languages); Qt's summary only when
-// it did not; and where neither said anything, our own words in both languages.
+// The database's own words where it gave some; Qt's summary only when it did not; and where neither
+// said anything, our own words.
 TCause ErrorCause(const QSqlError& error) {
     if (!error.databaseText().isEmpty())
-        return SameInBoth(error.databaseText());
+        return TheirWords(error.databaseText());
     if (!error.text().trimmed().isEmpty())
-        return SameInBoth(error.text().trimmed());
-    return {QStringLiteral("The database is not open"), QStringLiteral("База данных не открыта")};
+        return TheirWords(error.text().trimmed());
+    return OurWords(QT_TRANSLATE_NOOP("cv::TDataModuleDB", "The database is not open"));
 }
 
 struct TTableColumns {
@@ -102,8 +117,8 @@ std::optional<TCause> CheckDatabase(const QSqlDatabase& db) {
     if (!SetPragma(query, QLatin1String("query_only"), 1) || !SetPragma(query, QLatin1String("trusted_schema"), 0)) {
         if (query.lastError().isValid())
             return ErrorCause(query.lastError());
-        return TCause{QStringLiteral("this SQLite library cannot be set to read it safely"),
-                      QStringLiteral("эту библиотеку SQLite не удаётся настроить на безопасное чтение")};
+        return OurWords(
+            QT_TRANSLATE_NOOP("cv::TDataModuleDB", "this SQLite library cannot be set to read it safely"));
     }
     for (const TTableColumns& table : Schema) {
         if (!query.exec(QStringLiteral("pragma table_info(\"%1\")").arg(table.Table)))
@@ -114,12 +129,12 @@ std::optional<TCause> CheckDatabase(const QSqlDatabase& db) {
         if (query.lastError().isValid())
             return ErrorCause(query.lastError());
         if (present.isEmpty())
-            return TCause{QStringLiteral("it has no table \"%1\"").arg(table.Table),
-                          QStringLiteral("в ней нет таблицы \"%1\"").arg(table.Table)};
+            return OurWords(QT_TRANSLATE_NOOP("cv::TDataModuleDB", "it has no table \"%1\""), {table.Table});
         for (const QLatin1String column : table.Columns)
             if (!present.contains(column, Qt::CaseInsensitive))
-                return TCause{QStringLiteral("the table \"%1\" has no column \"%2\"").arg(table.Table, column),
-                              QStringLiteral("в таблице \"%1\" нет столбца \"%2\"").arg(table.Table, column)};
+                return OurWords(
+                    QT_TRANSLATE_NOOP("cv::TDataModuleDB", "the table \"%1\" has no column \"%2\""),
+                    {table.Table, column});
     }
     return std::nullopt;
 }
@@ -138,11 +153,11 @@ struct TBinding {
 } // namespace
 
 struct TDataModuleDB::TState {
-    TState(QString path, std::function<bool()> english, TMessageSink& sink)
-        : Path(std::move(path)), English(std::move(english)), Sink(sink) {}
+    TState(QString path, std::function<TLanguage()> language, TMessageSink& sink)
+        : Path(std::move(path)), Language(std::move(language)), Sink(sink) {}
 
     QString Path;
-    std::function<bool()> English;
+    std::function<TLanguage()> Language;
     TMessageSink& Sink;
     QString ConnectionName; // empty when the file was missing: no connection exists then
     std::optional<TCause> Unusable; // why the file cannot be used at all, found when it was opened
@@ -153,29 +168,21 @@ struct TDataModuleDB::TState {
 
     QSqlDatabase Database() const { return QSqlDatabase::database(ConnectionName, false); }
 
-    bool IsEnglish() const { return English && English(); }
+    // The database holds its texts in two columns: Russian, and English in the "_eng" one.
+    bool IsEnglish() const { return Language && Language() == TLanguage::English; }
 
     void Report(const TCause& cause) {
         if (Reported)
             return;
         Reported = true;
-        const bool english = IsEnglish();
         const QString file = QDir::toNativeSeparators(QFileInfo(Path).absoluteFilePath());
         const QString name = QFileInfo(Path).fileName();
-        if (english)
-            Sink.ShowErrorBox(QStringLiteral("Attention!"),
-                              QStringLiteral("Error:\r\nThe reference database %1 cannot be read: %2\r\n"
-                                             "The meridian names and tips stay empty. Put an intact %3 in its "
-                                             "place (installing the program again does this) and start the "
-                                             "program again.")
-                                  .arg(file, cause.English, name));
-        else
-            Sink.ShowErrorBox(QStringLiteral("Внимание!"),
-                              QStringLiteral("Ошибка:\r\nНе удаётся прочитать справочную базу данных %1: %2\r\n"
-                                             "Названия меридианов и советы будут пустыми. Положите на её место "
-                                             "исправный файл %3 (это делает повторная установка программы) и "
-                                             "запустите программу снова.")
-                                  .arg(file, cause.Russian, name));
+        Sink.ShowErrorBox(TDataModuleDB::tr("Attention!"),
+                          TDataModuleDB::tr("Error:\r\nThe reference database %1 cannot be read: %2\r\n"
+                                            "The meridian names and tips stay empty. Put an intact %3 in its "
+                                            "place (installing the program again does this) and start the "
+                                            "program again.")
+                              .arg(file, cause.Text(), name));
     }
 
     // False, with the failure told once, when the module has no database to ask.
@@ -242,8 +249,9 @@ struct TDataModuleDB::TState {
     }
 };
 
-TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<bool()> english, TMessageSink& sink)
-    : State(std::make_unique<TState>(databasePath, std::move(english), sink)) {
+TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<TLanguage()> language,
+                             TMessageSink& sink)
+    : State(std::make_unique<TState>(databasePath, std::move(language), sink)) {
     if (!QFileInfo::exists(databasePath)) {
         sink.ShowMessage(MissingFileMessage.toString());
         return;
@@ -326,10 +334,10 @@ QString TDataModuleDB::GetPointText(int meridian, int dominate, int percent) {
 }
 
 void TDataModuleDB::ReportError(const QString& cause) {
-    State->Report(SameInBoth(cause));
+    State->Report(TheirWords(cause));
 }
 
-void TDataModuleDB::ReadMeridians(std::array<TMeridian, MeridianCount>& into, bool english) {
+void TDataModuleDB::ReadMeridians(std::array<TMeridian, MeridianCount>& into, TLanguage language) {
     if (IsMissing())
         return;
     std::size_t k = 0;
@@ -337,9 +345,11 @@ void TDataModuleDB::ReadMeridians(std::array<TMeridian, MeridianCount>& into, bo
         QSqlQuery query(State->Database());
         query.setForwardOnly(true);
         if (query.exec(MeridianListSql)) {
-            const int title = english ? 1 : 0;
-            const int hint = english ? 3 : 2;
-            const int descript = english ? 9 : 8;
+            // The "_eng" column follows each Russian one.
+            const int eng = language == TLanguage::English ? 1 : 0;
+            const int title = 0 + eng;
+            const int hint = 2 + eng;
+            const int descript = 8 + eng;
             // Only twelve meridians exist: further rows are not even fetched.
             while (k < into.size() && query.next()) {
                 TMeridian& row = into[k++];

@@ -2,7 +2,7 @@
 // The one object of the program that talks to the reference database Chronovital.dat: it opens
 // the file read-only, turns (meridian, code) keys into texts in the current language and reads
 // the meridian list. It keeps no texts: every lookup runs its statement anew, so that a change of
-// the English setting shows in the very next call.
+// the language setting shows in the very next call.
 //
 // The file is anybody's to replace, so it is opened as untrusted: read-only, with every statement
 // refused that would write, with nothing in its schema allowed to call functions, and with the
@@ -14,6 +14,9 @@
 
 #include "db/MessageSink.h"
 #include "model/ActivityModel.h"
+#include "model/Language.h"
+
+#include <QCoreApplication>
 
 #include <QString>
 #include <QStringView>
@@ -25,14 +28,16 @@
 namespace cv {
 
 class TDataModuleDB {
+    Q_DECLARE_TR_FUNCTIONS(cv::TDataModuleDB)
+
 public:
     // The message shown when no file exists at databasePath; the program ends after it.
     static constexpr QStringView MissingFileMessage = u"Файл базы данных не найден!";
 
-    // english is asked at every lookup and at the one failure message; true reads the "_eng"
-    // columns. A file that is there but cannot be used (no database, a table or a column missing)
+    // language is asked at every lookup; English reads the "_eng" columns, any other language the
+    // plain ones. A file that is there but cannot be used (no database, a table or a column missing)
     // is told at the first use, when the language is known, not here.
-    TDataModuleDB(const QString& databasePath, std::function<bool()> english, TMessageSink& sink);
+    TDataModuleDB(const QString& databasePath, std::function<TLanguage()> language, TMessageSink& sink);
     ~TDataModuleDB();
     TDataModuleDB(const TDataModuleDB&) = delete;
     TDataModuleDB& operator=(const TDataModuleDB&) = delete;
@@ -60,11 +65,11 @@ public:
     void ReportError(const QString& cause);
 
     // Reads the meridian list: the k-th row in _id order fills into[k] (Title, Hint, Short, Color,
-    // Descript; the "_eng" texts when english). Rows beyond the twelfth are ignored; when there are
+    // Descript; the "_eng" texts in English). Rows beyond the twelfth are ignored; when there are
     // fewer, the remaining meridians get empty texts and black. Amplitude and Percent, which do not
     // come from the database, are left alone. A failure is told like a lookup's; the rows read
     // before it keep their new texts, the others get empty texts and black.
-    void ReadMeridians(std::array<TMeridian, MeridianCount>& into, bool english);
+    void ReadMeridians(std::array<TMeridian, MeridianCount>& into, TLanguage language);
 
     // The short-text code of a view filter: -1 -> 0, 0 -> 1, 1 -> 2. Any other filter has no short
     // text: it gives NoViewCode, and GetShortText returns an empty text without asking the database.

@@ -126,7 +126,12 @@ void KeepLast(TPeriodPair& pair, const HalfDayScan& scan, int begin, int end) {
 TPeriodBounds ScanFallingPercents(const HalfDayScan& scan) {
     // The percents never rise, so the steps with percent t are exactly those from the first
     // step at most t up to the first step at most t - 1.
-    constexpr std::array<int, 11> thresholds{91, 90, 89, 71, 70, 69, 30, 29, 28, 10, 9};
+    // Each zone limit, the percents on either side of it, and below the good zone's low limit
+    // the one after too.
+    constexpr std::array<int, 11> thresholds{SoSoZoneHigh + 1, SoSoZoneHigh,    SoSoZoneHigh - 1,
+                                             GoodZoneHigh + 1, GoodZoneHigh,    GoodZoneHigh - 1,
+                                             GoodZoneLow,      GoodZoneLow - 1, GoodZoneLow - 2,
+                                             SoSoZoneLow,      SoSoZoneLow - 1};
     std::array<int, 11> first{};
     int from = 0;
     for (std::size_t k = 0; k < thresholds.size(); ++k)
@@ -151,15 +156,29 @@ TPeriodBounds ScanEveryMinute(const HalfDayScan& scan) {
     auto& pairs = bounds.Pairs;
     for (int l = 0; l < HalfDay; ++l) {
         switch (const int p = scan.Percent(l); p) {
-        case 10: pairs[1] = scan.Pair(l); break;
-        case 29: KeepFirst(pairs[2], scan, l, l + 1); break;
-        case 30: pairs[3] = scan.Pair(l); break;
-        case 70: KeepFirst(pairs[4], scan, l, l + 1); break;
-        case 71: pairs[5] = scan.Pair(l); break;
-        case 90: KeepFirst(pairs[6], scan, l, l + 1); break;
-        case 91: pairs[7] = scan.Pair(l); break;
+        case SoSoZoneLow:
+            pairs[1] = scan.Pair(l);
+            break;
+        case GoodZoneLow - 1:
+            KeepFirst(pairs[2], scan, l, l + 1);
+            break;
+        case GoodZoneLow:
+            pairs[3] = scan.Pair(l);
+            break;
+        case GoodZoneHigh:
+            KeepFirst(pairs[4], scan, l, l + 1);
+            break;
+        case GoodZoneHigh + 1:
+            pairs[5] = scan.Pair(l);
+            break;
+        case SoSoZoneHigh:
+            KeepFirst(pairs[6], scan, l, l + 1);
+            break;
+        case SoSoZoneHigh + 1:
+            pairs[7] = scan.Pair(l);
+            break;
         default:
-            if (p <= 9)
+            if (p < SoSoZoneLow)
                 KeepFirst(pairs[0], scan, l, l + 1);
         }
     }
@@ -200,31 +219,26 @@ int ActivityAt(int i, int minute, float amplitude) {
     return PercentOf(ActivityCosine(i, minute), amplitude);
 }
 
-Zone ZoneOf(int percent) {
-    if (percent >= 30 && percent <= 70)
-        return Zone::Good;
-    if ((percent >= 10 && percent <= 29) || (percent >= 71 && percent <= 90))
-        return Zone::SoSo;
-    return Zone::Bad;
-}
-
 int TipBand(int percent) {
-    if (percent <= 10)
+    if (percent <= SoSoZoneLow)
         return 0;
-    if (percent <= 30)
+    if (percent <= GoodZoneLow)
         return 1;
-    if (percent <= 70)
+    if (percent <= GoodZoneHigh)
         return 2;
-    if (percent <= 90)
+    if (percent <= SoSoZoneHigh)
         return 3;
     return 4;
 }
 
 TColor ZoneColor(int percent, TColor good, TColor soso, TColor bad) {
     switch (ZoneOf(percent)) {
-    case Zone::Good: return good;
-    case Zone::SoSo: return soso;
-    case Zone::Bad: break;
+    case TZone::Good:
+        return good;
+    case TZone::SoSo:
+        return soso;
+    case TZone::Bad:
+        break;
     }
     return bad;
 }
@@ -264,7 +278,7 @@ std::vector<TLuckyPoint> ComputeLuckyPoints(float dateAngle, float birthAngle) {
         int goodCount = 0;
         for (int k = 1; k <= HalfDay; ++k) {
             const int m = MinuteAfterPeak(d, k);
-            if (percent[d][m] >= 30 && percent[d][m] <= 70)
+            if (ZoneOf(percent[d][m]) == TZone::Good)
                 goodMinutes[goodCount++] = m;
         }
         for (int i = 0; i < MeridianCount; ++i) {

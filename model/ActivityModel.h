@@ -57,11 +57,25 @@ struct TLuckyPoint {
     int Dominate = 0; // the meridian in whose good zone the point lies
     int Meridian = 0; // the other meridian
     int Minute = 0;   // minute of the day, 0..1439
-    int Percent = 0;  // the common percent, 30..70
+    int Percent = 0;  // the common percent, in the good zone
     friend bool operator==(const TLuckyPoint&, const TLuckyPoint&) = default;
 };
 
-enum class Zone { Good, SoSo, Bad };
+// The zones of an activity percent: good from GoodZoneLow to GoodZoneHigh, 50/50 from SoSoZoneLow
+// below it and up to SoSoZoneHigh above it, bad beyond those. Both programs, the report tool and
+// the tips' bands take them from here.
+inline constexpr int SoSoZoneLow = 10;
+inline constexpr int GoodZoneLow = 30;
+inline constexpr int GoodZoneHigh = 70;
+inline constexpr int SoSoZoneHigh = 90;
+enum class TZone { Good, SoSo, Bad };
+constexpr TZone ZoneOf(int percent) {
+    if (percent >= GoodZoneLow && percent <= GoodZoneHigh)
+        return TZone::Good;
+    if (percent >= SoSoZoneLow && percent <= SoSoZoneHigh)
+        return TZone::SoSo;
+    return TZone::Bad;
+}
 
 // 2 pi * day of the year / days in the year, as a 32-bit float.
 float DayAngle(TDateTime t);
@@ -72,9 +86,8 @@ float Amplitude(int i, float dateAngle, float birthAngle);
 // Trunc((cos(2 pi m / 1440 + a_i) + 1) * A * 25), 0..100.
 int ActivityAt(int i, int minute, float amplitude);
 
-Zone ZoneOf(int percent);
-// The band of an activity percent that chooses a meridian's tip: up to 10 -> 0, up to 30 -> 1, up
-// to 70 -> 2, up to 90 -> 3, above 90 -> 4.
+// The band of an activity percent that chooses a meridian's tip, by the zone limits: up to
+// SoSoZoneLow -> 0, up to GoodZoneLow -> 1, up to GoodZoneHigh -> 2, up to SoSoZoneHigh -> 3, above -> 4.
 inline constexpr int TipBandCount = 5;
 int TipBand(int percent);
 TColor ZoneColor(int percent, TColor good, TColor soso, TColor bad);

@@ -4,18 +4,18 @@
 
 namespace cv {
 
-std::string_view MeridianName(int i, bool russian) {
+std::string_view MeridianName(int i, TLanguage language) {
     if (i < 0 || i >= static_cast<int>(SaverMeridians.size()))
         throw std::out_of_range("meridian index out of range");
     const SaverMeridianRow& row = SaverMeridians[static_cast<std::size_t>(i)];
-    return russian ? row.NameRu : row.NameEn;
+    return language == TLanguage::Russian ? row.NameRu : row.NameEn;
 }
 
-std::string_view MonthAbbreviation(int month, bool russian) {
+std::string_view MonthAbbreviation(int month, TLanguage language) {
     if (month < 1 || month > 12)
         throw std::out_of_range("month out of range");
     const auto index = static_cast<std::size_t>(month - 1);
-    return russian ? MonthAbbreviationsRu[index] : MonthAbbreviationsEn[index];
+    return language == TLanguage::Russian ? MonthAbbreviationsRu[index] : MonthAbbreviationsEn[index];
 }
 
 std::vector<std::string_view> SplitAdviceText(std::string_view text) {

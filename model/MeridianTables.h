@@ -4,6 +4,8 @@
 // character for character: two Russian names start with Latin letters ("Ce" in "Ceлезенки", "M" in
 // "Mочевого"), the English advice writes don`t and it`s with a grave accent, and September is "Sen".
 
+#include "model/Language.h"
+
 #include <array>
 #include <string_view>
 #include <vector>
@@ -94,9 +96,9 @@ inline constexpr std::array<std::string_view, 12> MonthAbbreviationsEn{
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sen", "Oct", "Nov", "Dec"};
 
 // Name of meridian i (0..11) in the chosen language.
-std::string_view MeridianName(int i, bool russian);
+std::string_view MeridianName(int i, TLanguage language);
 // Abbreviation of month 1..12 in the chosen language.
-std::string_view MonthAbbreviation(int month, bool russian);
+std::string_view MonthAbbreviation(int month, TLanguage language);
 // The lines of an advice text, split at each carriage return.
 std::vector<std::string_view> SplitAdviceText(std::string_view text);
 

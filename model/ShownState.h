@@ -18,6 +18,7 @@ struct TLuckyPointMark {
     TLuckyPoint Point;
     std::string Time; // "HH:mm"
     std::string Text; // what the point means for its two meridians
+    friend bool operator==(const TLuckyPointMark&, const TLuckyPointMark&) = default;
 };
 
 struct TShownState {

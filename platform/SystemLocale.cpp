@@ -14,6 +14,10 @@ bool IsRussianLanguageName(std::string_view englishName) {
 
 bool IsRussianLocale() { return IsRussianLanguageName(SystemLanguageName()); }
 
+TLanguage DefaultLanguage() {
+    return IsRussianLocale() ? TLanguage::Russian : TLanguage::English;
+}
+
 // Windows asks the system for the name itself (win32/SystemLocale.cpp); elsewhere the language is
 // read from the locale environment.
 #ifndef _WIN32

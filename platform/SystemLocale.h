@@ -2,6 +2,8 @@
 // The system's language, for the default of the English setting. No Qt: the report tool asks it
 // too, and both programs must come to the same answer.
 
+#include "model/Language.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,5 +18,8 @@ bool IsRussianLanguageName(std::string_view englishName);
 
 // The system language is one of the three above: the programs then start in Russian.
 bool IsRussianLocale();
+
+// The language the programs start in: Russian where IsRussianLocale, else English.
+TLanguage DefaultLanguage();
 
 } // namespace cv::platform

@@ -1,6 +1,7 @@
 #include "saver/SaverFrame.h"
 
 #include "model/MeridianTables.h"
+#include "saver/SaverTexts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -65,17 +66,10 @@ TDialPoint DiscCentre(int cx, int cy, int i) {
     return {cx + static_cast<int>(DiscOrbit * std::sin(c)), cy + static_cast<int>(DiscOrbit * std::cos(c))};
 }
 
-std::string CloseText(bool rus) {
-    return rus ? "Закрыть - любая клавиша" : "Close - any key";
-}
-
-std::string TitleText(bool rus) {
-    return rus ? "ЛЮМИВАРА" : "LUMIVARA";
-}
-
-std::string DateText(TDateTime t, bool rus) {
+std::string DateText(TDateTime t, TLanguage language) {
     const DateTimeParts p = DecodeDateTime(t);
-    return TwoDigits(p.Day) + " " + std::string(MonthAbbreviation(p.Month, rus)) + " " + FourDigits(p.Year);
+    return TwoDigits(p.Day) + " " + std::string(MonthAbbreviation(p.Month, language)) + " " +
+           FourDigits(p.Year);
 }
 
 std::string TimeText(TDateTime t, const std::string& separator) {
@@ -93,7 +87,7 @@ TFrame ComputeFrame(const TFrameInput& input) {
     TFrame f;
     const TSaverSettings& s = input.Settings;
     f.Preview = input.Preview;
-    f.Rus = s.Rus;
+    f.Language = s.Language;
     f.Width = input.Width;
     f.Height = input.Height;
     f.Cx = input.Width / 2;
@@ -118,18 +112,18 @@ TFrame ComputeFrame(const TFrameInput& input) {
         disc.Centre = DiscCentre(f.Cx, f.Cy, i);
         disc.Percent = ActivityAt(i, minute, f.Amplitudes[k]);
         disc.ZoneColor = ZoneColor(disc.Percent, GoodZoneColor, SoSoZoneColor, BadZoneColor);
-        disc.ShowsAdviceText = disc.Percent >= 30 && disc.Percent <= 70;
+        disc.ShowsAdviceText = ZoneOf(disc.Percent) == TZone::Good;
         disc.TextsLeft = i < 3 || i > 7;
     }
     f.HandMinute = minute;
     f.HandEnd = MinutePoint(f.Cx, f.Cy, DialRadius, minute);
 
-    f.DateText = DateText(input.Now, s.Rus);
+    f.DateText = DateText(input.Now, s.Language);
     f.TimeText = TimeText(input.Now, input.TimeSeparator);
-    f.CloseText = CloseText(s.Rus);
+    f.CloseText = SaverTexts(s.Language).Close;
     f.UserText = UserText(s.User, s.Birth, input.TimeSeparator);
     f.SiteText = input.SiteText;
-    f.TitleText = TitleText(s.Rus);
+    f.TitleText = SaverTexts(s.Language).Title;
     return f;
 }
 

@@ -77,7 +77,7 @@ struct TDisc {
 
 struct TFrame {
     bool Preview = false;
-    bool Rus = false;
+    TLanguage Language = TLanguage::English;
     int Width = 0;
     int Height = 0;
     int Cx = 0;
@@ -115,11 +115,9 @@ TDialPoint MinutePoint(int cx, int cy, int r, int minute);
 // The centre of meridian i's disc, at the place of its peak hour.
 TDialPoint DiscCentre(int cx, int cy, int i);
 
-// The texts in the language of rus.
-std::string CloseText(bool rus);
-std::string TitleText(bool rus);
 inline constexpr std::string_view PreviewText = "Chronovital";
-std::string DateText(TDateTime t, bool rus);
+// "07 Mar 1985", the month in the language.
+std::string DateText(TDateTime t, TLanguage language);
 std::string TimeText(TDateTime t, const std::string& separator);
 // "Anna, 07.03.1985 14:30".
 std::string UserText(const std::string& user, TDateTime birth, const std::string& separator);

@@ -91,7 +91,7 @@ void DateAndTime(TCanvas& c, const TFrame& f, const TFrameFonts& fonts) {
 
 // Meridian 2 sits at the top of the dial and 8 at the bottom: their texts move up and down out of
 // the dial's way, and their advice text goes to the right, where there is room.
-void Disc(TCanvas& c, const TDisc& d, bool rus, const TFrameFonts& fonts) {
+void Disc(TCanvas& c, const TDisc& d, TLanguage language, const TFrameFonts& fonts) {
     const SaverMeridianRow& row = SaverMeridians[static_cast<std::size_t>(d.Meridian)];
     const int x = d.Centre.X;
     const int y = d.Centre.Y;
@@ -113,7 +113,7 @@ void Disc(TCanvas& c, const TDisc& d, bool rus, const TFrameFonts& fonts) {
         return left ? x - c.TextWidth(text) - 30 : x + 30;
     };
 
-    const std::string_view name = rus ? row.NameRu : row.NameEn;
+    const std::string_view name = MeridianName(i, language);
     const int h = c.TextHeight(name);
     const int nameRow = i == 2 ? -4 : i == 8 ? 2 : -2;
     c.TextOut(side(name, d.TextsLeft), y + nameRow * h, name);
@@ -122,14 +122,15 @@ void Disc(TCanvas& c, const TDisc& d, bool rus, const TFrameFonts& fonts) {
         const int firstRow = i == 2 ? -4 : i == 8 ? 2 : 0;
         const bool left = d.TextsLeft && i != 2 && i != 8;
         int j = 0;
-        for (const std::string_view line : SplitAdviceText(rus ? row.AdviceTextRu : row.AdviceTextEn)) {
+        for (const std::string_view line :
+             SplitAdviceText(language == TLanguage::Russian ? row.AdviceTextRu : row.AdviceTextEn)) {
             c.TextOut(side(line, left), y + (j + firstRow) * c.TextHeight(line), line);
             ++j;
         }
     }
 
     c.Font = fonts.Font(15, MeridianColor(i), true);
-    const std::string_view advice = rus ? row.AdviceLineRu : row.AdviceLineEn;
+    const std::string_view advice = language == TLanguage::Russian ? row.AdviceLineRu : row.AdviceLineEn;
     const int adviceRow = i == 2 ? -3 : i == 8 ? 3 : -1;
     c.TextOut(side(advice, d.TextsLeft), y + adviceRow * c.TextHeight(advice), advice);
 }
@@ -194,7 +195,7 @@ void SaverPaint(TCanvas& c, const TFrame& f) {
     Hand(c, f);
     DateAndTime(c, f, fonts);
     for (int i = MeridianCount - 1; i >= 0; --i)
-        Disc(c, f.Discs[static_cast<std::size_t>(i)], f.Rus, fonts);
+        Disc(c, f.Discs[static_cast<std::size_t>(i)], f.Language, fonts);
     Corners(c, f, fonts);
 }
 

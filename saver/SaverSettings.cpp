@@ -1,5 +1,7 @@
 #include "saver/SaverSettings.h"
 
+#include "saver/SaverTexts.h"
+
 namespace cv::saver {
 
 namespace {
@@ -15,8 +17,8 @@ void Bad(TSaverSettingsReading& reading, std::string_view name, const TStoredVal
 
 } // namespace
 
-std::string DefaultUser(bool rus) {
-    return rus ? "(указать в настройках)" : "(specify in settings)";
+std::string DefaultUser(TLanguage language) {
+    return std::string(SaverTexts(language).DefaultUser);
 }
 
 TDateTime DefaultBirth() {
@@ -24,13 +26,13 @@ TDateTime DefaultBirth() {
 }
 
 TSaverSettingsReading ReadSaverSettings(const TSaverStore& store, const TRegionalDateTime& dates,
-                                        bool systemRussian) {
+                                        TLanguage systemLanguage) {
     TSaverSettingsReading reading;
     TSaverSettings& s = reading.Settings;
 
-    s.Rus = systemRussian;
+    s.Language = systemLanguage;
     if (const TStoredValue english = store.Read(ValueEnglish); english.Kind == TKind::Number)
-        s.Rus = english.Number == 0;
+        s.Language = english.Number == 0 ? TLanguage::Russian : TLanguage::English;
     else if (english.Kind != TKind::Missing)
         Bad(reading, ValueEnglish, english);
 
@@ -40,7 +42,7 @@ TSaverSettingsReading ReadSaverSettings(const TSaverStore& store, const TRegiona
     else if (star.Kind != TKind::Missing)
         Bad(reading, ValueStar, star);
 
-    s.User = DefaultUser(s.Rus);
+    s.User = DefaultUser(s.Language);
     if (const TStoredValue user = store.Read(ValueUser); user.Kind == TKind::Text)
         s.User = user.Text;
     else if (user.Kind != TKind::Missing)
@@ -59,7 +61,7 @@ TSaverSettingsReading ReadSaverSettings(const TSaverStore& store, const TRegiona
 }
 
 void WriteSaverSettings(TSaverStore& store, const TSaverSettings& settings, const TRegionalDateTime& dates) {
-    store.WriteNumber(ValueEnglish, settings.Rus ? 0 : 1);
+    store.WriteNumber(ValueEnglish, settings.Language == TLanguage::English ? 1 : 0);
     store.WriteNumber(ValueStar, settings.Star ? 1 : 0);
     store.WriteText(ValueUser, settings.User);
     store.WriteText(ValueBirth, dates.FormatBirth(settings.Birth));
@@ -67,31 +69,27 @@ void WriteSaverSettings(TSaverStore& store, const TSaverSettings& settings, cons
 }
 
 std::string BadValuesText(const std::vector<TBadStoredValue>& problems, const std::string& location,
-                          bool rus) {
-    std::string text = rus ? "Неверные настройки хранителя экрана в " : "Wrong screen saver settings in ";
+                          TLanguage language) {
+    const TSaverTexts& texts = SaverTexts(language);
+    std::string text(texts.BadValuesIn);
     text += location;
     text += ":";
     for (const TBadStoredValue& p : problems) {
         text += "\n\"" + p.Name + "\": ";
         if (p.Why == TBadStoredValue::TWhy::NotADate)
-            text += (rus ? "не дата и время: \"" : "not a date and time: \"") + p.Text + "\"";
+            text += std::string(texts.NotADateTime) + p.Text + "\"";
         else if (p.Name == ValueUser || p.Name == ValueBirth)
-            text += rus ? "должен быть текстом" : "must be a text";
+            text += texts.MustBeText;
         else
-            text += rus ? "должен быть числом 0 или 1" : "must be a number, 0 or 1";
+            text += texts.MustBeNumber;
     }
     return text;
 }
 
 std::string BadValuesMessage(const TSaverSettingsReading& reading, const std::string& location, bool dialog) {
-    const bool rus = reading.Settings.Rus;
-    std::string text = BadValuesText(reading.Problems, location, rus) + "\n\n";
-    if (dialog)
-        text += rus ? "Вместо них показаны значения по умолчанию; \"OK\" сохранит исправленные значения."
-                    : "The dialog shows the defaults instead; \"OK\" saves the corrected values.";
-    else
-        text += rus ? "Хранитель экрана не запущен. Исправьте настройки: Chronovital.scr /c"
-                    : "The screen saver does not start. Correct the settings with: Chronovital.scr /c";
+    const TSaverTexts& texts = SaverTexts(reading.Settings.Language);
+    std::string text = BadValuesText(reading.Problems, location, reading.Settings.Language) + "\n\n";
+    text += dialog ? texts.DefaultsShown : texts.NotStarted;
     return text;
 }
 

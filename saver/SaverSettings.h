@@ -5,6 +5,7 @@
 // reported instead of being guessed at.
 
 #include "model/DateTime.h"
+#include "model/Language.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,7 +17,7 @@
 namespace cv::saver {
 
 struct TSaverSettings {
-    bool Rus = false; // every text of the saver in Russian, else in English
+    TLanguage Language = TLanguage::English; // of every text of the saver
     bool Star = true; // the picture draws the random stars
     std::string User; // UTF-8
     TDateTime Birth = 0.0;
@@ -97,15 +98,15 @@ struct TSaverSettingsReading {
 };
 
 // "(указать в настройках)" or "(specify in settings)".
-std::string DefaultUser(bool rus);
+std::string DefaultUser(TLanguage language);
 // 1 January 2000, 00:00.
 TDateTime DefaultBirth();
 
 // Reads "English", "Star", "User" and "Birth" in this order: the default user text depends on the
-// language, which comes from the system (systemRussian) when "English" is missing. A bad value
+// language, which comes from the system (systemLanguage) when "English" is missing. A bad value
 // gives its setting the default and is listed.
 TSaverSettingsReading ReadSaverSettings(const TSaverStore& store, const TRegionalDateTime& dates,
-                                        bool systemRussian);
+                                        TLanguage systemLanguage);
 
 // Writes the four values in the same order and commits them; throws TSaverStoreError.
 void WriteSaverSettings(TSaverStore& store, const TSaverSettings& settings, const TRegionalDateTime& dates);
@@ -113,7 +114,7 @@ void WriteSaverSettings(TSaverStore& store, const TSaverSettings& settings, cons
 // What went wrong, for the user, in the saver's language: one line per value and where the
 // values live.
 std::string BadValuesText(const std::vector<TBadStoredValue>& problems, const std::string& location,
-                          bool rus);
+                          TLanguage language);
 // The whole message: that list, then what happens now: the settings dialog shows the defaults
 // (dialog), or the full-screen saver does not start.
 std::string BadValuesMessage(const TSaverSettingsReading& reading, const std::string& location, bool dialog);

@@ -3,6 +3,7 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Place.h"
 #include "settings/ColorButton.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
 
 #include <QCalendarWidget>
@@ -87,7 +88,7 @@ TFormSettings::TFormSettings(TSettingsStore& store, QWidget* parent) : QDialog(p
     ShowStore();
     ConnectControls();
     RetranslateUi();
-    ShowPickerLanguage(Store.English());
+    ShowPickerLanguage(Store.Language());
 }
 
 void TFormSettings::CreateControls() {
@@ -129,7 +130,8 @@ void TFormSettings::ConnectControls() {
     connect(SpinEditPeriod, &QSpinBox::valueChanged, &Store, &TSettingsStore::SetPeriod);
     connect(CheckBoxColors, &QCheckBox::toggled, &Store, &TSettingsStore::SetColors);
     connect(CheckBoxTimes, &QCheckBox::toggled, &Store, &TSettingsStore::SetTimes);
-    connect(CheckBoxEnglish, &QCheckBox::toggled, &Store, &TSettingsStore::SetEnglish);
+    connect(CheckBoxEnglish, &QCheckBox::toggled, &Store,
+            [this](bool checked) { Store.SetLanguage(checked ? TLanguage::English : TLanguage::Russian); });
     connect(ColorButtonGood, &TColorButton::ColorChanged, &Store, &TSettingsStore::SetGood);
     connect(ColorButtonSoso, &TColorButton::ColorChanged, &Store, &TSettingsStore::SetSoso);
     connect(ColorButtonBad, &TColorButton::ColorChanged, &Store, &TSettingsStore::SetBad);
@@ -139,11 +141,11 @@ void TFormSettings::ConnectControls() {
             [store](const QDateTime& value) { store->SetBirth(FromPickerValue(value)); });
 
     connect(&Store, &TSettingsStore::Changed, this, &TFormSettings::ShowStore);
-    connect(&Store, &TSettingsStore::EnglishChanged, this, &TFormSettings::ShowPickerLanguage);
+    connect(&Store, &TSettingsStore::LanguageChanged, this, &TFormSettings::ShowPickerLanguage);
 }
 
-void TFormSettings::ShowPickerLanguage(bool english) {
-    const QLocale locale(english ? QLocale::English : QLocale::Russian);
+void TFormSettings::ShowPickerLanguage(TLanguage language) {
+    const QLocale locale = LocaleOf(language);
     DateTimePickerBirth->setLocale(locale);
     // The calendar is a window of its own, which a locale set on the field does not reach.
     DateTimePickerBirth->calendarWidget()->setLocale(locale);
@@ -155,7 +157,8 @@ void TFormSettings::ShowStore() {
     ShowValue(SpinEditPeriod, Store.Period(), &QSpinBox::value, &QSpinBox::setValue);
     ShowValue(CheckBoxColors, Store.Colors(), &QCheckBox::isChecked, &QCheckBox::setChecked);
     ShowValue(CheckBoxTimes, Store.Times(), &QCheckBox::isChecked, &QCheckBox::setChecked);
-    ShowValue(CheckBoxEnglish, Store.English(), &QCheckBox::isChecked, &QCheckBox::setChecked);
+    ShowValue(CheckBoxEnglish, Store.Language() == TLanguage::English, &QCheckBox::isChecked,
+              &QCheckBox::setChecked);
     ShowValue(ColorButtonGood, Store.Good(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);
     ShowValue(ColorButtonSoso, Store.Soso(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);
     ShowValue(ColorButtonBad, Store.Bad(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);

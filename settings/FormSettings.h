@@ -3,6 +3,8 @@
 // every edit goes into the store at once, so there is no OK or Cancel; whoever needs a setting
 // asks the store, never the dialog.
 
+#include "model/Language.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -35,7 +37,7 @@ private:
     void RetranslateUi();
     // The birth date's month names (in the field and in its calendar) in the program's language,
     // whatever the system's.
-    void ShowPickerLanguage(bool english);
+    void ShowPickerLanguage(TLanguage language);
     // At construction and after every change of the store, whoever made it.
     void ShowStore();
     // Escape closes the dialog; true when the key was used.

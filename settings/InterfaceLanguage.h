@@ -1,13 +1,17 @@
 #pragma once
-// The language of every text follows the store's English setting: cleared, the Russian
-// translations (ours and Qt's own, for the buttons and dialogs Qt draws) are installed in the
-// application; set, they are removed again.
+// The language of every text follows the store's language: for any language but English, our
+// translation and Qt's own (for the buttons and dialogs Qt draws) are installed in the
+// application; for English they are removed again.
 //
 // The program makes this object right after the store, so that its connection to
-// EnglishChanged comes first: by the time any other listener of EnglishChanged runs (a window
+// LanguageChanged comes first: by the time any other listener of LanguageChanged runs (a window
 // reloading texts from the database, say), tr() already answers in the new language.
 
+#include "model/Language.h"
+
+#include <QLocale>
 #include <QObject>
+#include <QString>
 #include <QTranslator>
 
 namespace cv {
@@ -24,11 +28,20 @@ public:
     ~TInterfaceLanguage() override;
 
 private:
-    void Follow(bool english);
+    void Follow(TLanguage language);
+    void Remove();
 
-    QTranslator Russian;
-    QTranslator QtRussian;
-    bool RussianInstalled = false;
+    QTranslator Ours;
+    QTranslator Qts;
+    bool Installed = false;
 };
+
+// The locale of a language: month and day names, Qt's own texts.
+QLocale LocaleOf(TLanguage language);
+// Its two-letter code, as in the names of the translation and help files ("en", "ru").
+QString LanguageCode(TLanguage language);
+// A text marked with QT_TRANSLATE_NOOP in a language that need not be the one installed (the
+// default of a setting that depends on the language the same file chose).
+QString TranslatedInto(TLanguage language, const char* context, const char* source);
 
 } // namespace cv

@@ -1,5 +1,7 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/InterfaceLanguage.h"
+
 #include "platform/FileAccess.h"
 #include "platform/qt/ProgramFiles.h"
 #include "platform/qt/QtDateTime.h"
@@ -32,9 +34,13 @@ const QString CardioidsSection = QStringLiteral("Cardioids");
 const QString DefaultGood = QStringLiteral("clGreen");
 const QString DefaultSoso = QStringLiteral("clYellow");
 const QString DefaultBad = QStringLiteral("clRed");
-const QString DefaultNamesEnglish = QStringLiteral("Set in settings");
-const QString DefaultNamesRussian = QStringLiteral("Установить в настройках");
 const QString DefaultBirth = QStringLiteral("01.01.2000 00:00:00");
+
+// The default user name, in the language the same file chose.
+QString DefaultNames(TLanguage language) {
+    return TranslatedInto(language, "cv::TSettingsFile",
+                          QT_TRANSLATE_NOOP("cv::TSettingsFile", "Set in settings"));
+}
 const QString FixedDate = QStringLiteral("dd.MM.yyyy");
 const QString FixedTime = QStringLiteral("HH:mm:ss");
 
@@ -191,11 +197,13 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
     v.Colors = ini.ReadBool(MainSection, u"Colors", true);
     v.Times = ini.ReadBool(MainSection, u"Times", true);
     v.Tips = ini.ReadBool(MainSection, u"Tips", v.Tips);
-    v.English = ini.ReadBool(MainSection, u"English", defaults.English);
+    v.Language = ini.ReadBool(MainSection, u"English", defaults.Language == TLanguage::English)
+                     ? TLanguage::English
+                     : TLanguage::Russian;
     v.Good = ReadColor(ini, QStringLiteral("Good"), DefaultGood);
     v.Soso = ReadColor(ini, QStringLiteral("Soso"), DefaultSoso);
     v.Bad = ReadColor(ini, QStringLiteral("Bad"), DefaultBad);
-    v.Names = ini.ReadString(MainSection, u"Names", v.English ? DefaultNamesEnglish : DefaultNamesRussian);
+    v.Names = ini.ReadString(MainSection, u"Names", DefaultNames(v.Language));
     const QString birth = ini.ReadString(MainSection, u"Birth", DefaultBirth);
     v.Birth = ParseBirth(birth, locale).value_or(EncodeDateTime(2000, 1, 1));
     v.Hint = ini.ReadBool(MainSection, u"Hint", false);
@@ -214,7 +222,7 @@ void WriteSettings(TIniFile& ini, const TSettingsValues& v, const QLocale& local
     ini.WriteBool(MainSection, u"Colors", v.Colors);
     ini.WriteBool(MainSection, u"Times", v.Times);
     ini.WriteBool(MainSection, u"Tips", v.Tips);
-    ini.WriteBool(MainSection, u"English", v.English);
+    ini.WriteBool(MainSection, u"English", v.Language == TLanguage::English);
     ini.WriteString(MainSection, u"Good", ColorToText(v.Good));
     ini.WriteString(MainSection, u"Soso", ColorToText(v.Soso));
     ini.WriteString(MainSection, u"Bad", ColorToText(v.Bad));
@@ -229,7 +237,7 @@ void ApplySettings(const TSettingsValues& values, TSettingsStore& store) {
     store.SetPeriod(values.Period);
     store.SetColors(values.Colors);
     store.SetTimes(values.Times);
-    store.SetEnglish(values.English);
+    store.SetLanguage(values.Language);
     store.SetGood(values.Good);
     store.SetSoso(values.Soso);
     store.SetBad(values.Bad);
@@ -243,7 +251,7 @@ void CollectSettings(const TSettingsStore& store, TSettingsValues& values) {
     values.Period = store.Period();
     values.Colors = store.Colors();
     values.Times = store.Times();
-    values.English = store.English();
+    values.Language = store.Language();
     values.Good = store.Good();
     values.Soso = store.Soso();
     values.Bad = store.Bad();
@@ -306,26 +314,17 @@ bool TSettingsFile::Save(TSettingsLoad& load, QString* error) const {
     return load.Ini.Save(error);
 }
 
-QString TSettingsFile::LoadMessage(const TSettingsLoad& load, bool english) const {
+QString TSettingsFile::LoadMessage(const TSettingsLoad& load) const {
     if (!load.CopyNeeded)
         return {};
-    const QString file = QDir::toNativeSeparators(PathValue);
-    const QString lead =
-        english ? QStringLiteral("The settings file %1 could not be read whole; what could not be read has taken "
-                                 "its default value.")
-                      .arg(file)
-                : QStringLiteral("Файл настроек %1 не удалось прочитать целиком; то, что не прочиталось, получило "
-                                 "значение по умолчанию.")
-                      .arg(file);
+    const QString lead = tr("The settings file %1 could not be read whole; what could not be read has taken "
+                            "its default value.")
+                             .arg(QDir::toNativeSeparators(PathValue));
     if (load.CopyKept)
         return lead + QStringLiteral("\r\n") +
-               (english ? QStringLiteral("The file as it was is kept in %1.")
-                        : QStringLiteral("Файл в прежнем виде сохранён в %1."))
-                   .arg(QDir::toNativeSeparators(CopyPath()));
+               tr("The file as it was is kept in %1.").arg(QDir::toNativeSeparators(CopyPath()));
     return lead + QStringLiteral("\r\n") +
-           (english ? QStringLiteral("No copy of it could be kept (%1), so the settings will not be saved over it.")
-                    : QStringLiteral("Сохранить его копию не удалось (%1), поэтому настройки не будут записаны "
-                                     "поверх него."))
+           tr("No copy of it could be kept (%1), so the settings will not be saved over it.")
                .arg(load.CopyError);
 }
 

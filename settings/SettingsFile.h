@@ -3,8 +3,10 @@
 
 #include "model/ActivityModel.h"
 #include "model/DateTime.h"
+#include "model/Language.h"
 #include "settings/IniFile.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QLocale>
 #include <QPoint>
@@ -30,7 +32,7 @@ struct TSettingsValues {
     int Period = 15;
     bool Colors = true;
     bool Times = true;
-    bool English = true;
+    TLanguage Language = TLanguage::English; // the key "English"
     TColor Good = 0;
     TColor Soso = 0;
     TColor Bad = 0;
@@ -46,7 +48,8 @@ struct TSettingsDefaults {
     QRect Screen;      // the primary screen, for the centred main window
     QSize MainWindow;  // the main window's frame size
     int Period = 15;   // the store's current tip period
-    bool English = true; // false when the system language is Russian, Belarusian or Ukrainian
+    TLanguage Language =
+        TLanguage::English; // Russian when the system language is Russian, Belarusian or Ukrainian
 };
 
 // A missing key, or one whose text cannot be converted, takes its default. The date formats are
@@ -57,7 +60,7 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
 void WriteSettings(TIniFile& ini, const TSettingsValues& values, const QLocale& locale = QLocale::system());
 
 // The eleven settings that live in the store while the program runs. Apply sets them in the order
-// the file holds them (Minimize, Tips, Period, Colors, Times, English, Good, Soso, Bad, Names,
+// the file holds them (Minimize, Tips, Period, Colors, Times, Language, Good, Soso, Bad, Names,
 // Birth); the store's setters clamp, so a value out of range in the file arrives in range.
 // Collect leaves the window positions, Points and Hint as they are: the store does not hold them.
 void ApplySettings(const TSettingsValues& values, TSettingsStore& store);
@@ -91,6 +94,8 @@ struct TSettingsLoad {
 // the file lives in the user's configuration folder, so that an installed program never shares
 // one user's settings with another, whoever ran it first.
 class TSettingsFile {
+    Q_DECLARE_TR_FUNCTIONS(cv::TSettingsFile)
+
 public:
     // Chronovital.ini beside the executable, else in the application's configuration folder.
     TSettingsFile();
@@ -113,7 +118,7 @@ public:
 
     // The one message about a file that could not be read whole, in the program's language:
     // empty when the load found nothing to say.
-    QString LoadMessage(const TSettingsLoad& load, bool english) const;
+    QString LoadMessage(const TSettingsLoad& load) const;
 
 private:
     QString PathValue;

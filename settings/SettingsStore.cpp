@@ -49,10 +49,10 @@ void TSettingsStore::SetTimes(bool value) {
         AnnounceAppearance();
 }
 
-void TSettingsStore::SetEnglish(bool value) {
-    if (!Assign(EnglishValue, value))
+void TSettingsStore::SetLanguage(TLanguage language) {
+    if (!Assign(LanguageValue, language))
         return;
-    emit EnglishChanged(EnglishValue);
+    emit LanguageChanged(LanguageValue);
     emit Changed();
 }
 

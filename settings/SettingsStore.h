@@ -5,6 +5,7 @@
 
 #include "model/ActivityModel.h"
 #include "model/DateTime.h"
+#include "model/Language.h"
 
 #include <QObject>
 #include <QString>
@@ -41,9 +42,9 @@ public:
     // "Show time periods".
     bool Times() const { return TimesValue; }
     void SetTimes(bool value);
-    // "English": the language of every text; cleared means Russian.
-    bool English() const { return EnglishValue; }
-    void SetEnglish(bool value);
+    // The language of every text ("English" in the dialog and the file; cleared means Russian).
+    TLanguage Language() const { return LanguageValue; }
+    void SetLanguage(TLanguage language);
     // Zone colours.
     TColor Good() const { return GoodValue; }
     void SetGood(TColor color);
@@ -61,7 +62,7 @@ public:
 
 signals:
     // Each is sent only when a value really changes, after it has changed.
-    void EnglishChanged(bool english);
+    void LanguageChanged(TLanguage language);
     // Colors, Times or one of the zone colours: the pictures repaint.
     void AppearanceChanged();
     void NamesChanged(const QString& names);
@@ -76,7 +77,7 @@ private:
     int PeriodValue = MinPeriod;
     bool ColorsValue = true;
     bool TimesValue = true;
-    bool EnglishValue = true;
+    TLanguage LanguageValue = TLanguage::English;
     TColor GoodValue = RGBColor(0x00, 0x80, 0x00);
     TColor SosoValue = RGBColor(0xFF, 0xFF, 0x00);
     TColor BadValue = RGBColor(0xFF, 0x00, 0x00);

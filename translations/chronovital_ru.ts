@@ -2,125 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
-    <name>cv::TFormSettings</name>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>Программа</translation>
-    </message>
-    <message>
-        <source>Minimize to tray</source>
-        <translation>Сворачивать в трей</translation>
-    </message>
-    <message>
-        <source>Tip every (min):</source>
-        <translation>Совет каждые (мин):</translation>
-    </message>
-    <message>
-        <source>Show meridian color</source>
-        <translation>Показывать цвет меридиана</translation>
-    </message>
-    <message>
-        <source>Show time periods</source>
-        <translation>Показывать периоды времени</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Periods</source>
-        <translation>Периоды</translation>
-    </message>
-    <message>
-        <source>Good:</source>
-        <translation>Хорошо:</translation>
-    </message>
-    <message>
-        <source>50/50:</source>
-        <translation>50/50:</translation>
-    </message>
-    <message>
-        <source>Bad:</source>
-        <translation>Плохо:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Пользователь</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Имя:</translation>
-    </message>
-    <message>
-        <source>Day and time of birth:</source>
-        <translation>День и время рождения:</translation>
-    </message>
-</context>
-<context>
-    <name>cv::TIniFile</name>
-    <message>
-        <source>Cannot save the settings to %1: %2</source>
-        <translation>Не удаётся сохранить настройки в %1: %2</translation>
-    </message>
-    <message>
-        <source>no file name</source>
-        <translation>не задано имя файла</translation>
-    </message>
-</context>
-<context>
-    <name>cv::TSettingsFile</name>
-    <message>
-        <source>Cannot create the folder %1 for the settings file</source>
-        <translation>Не удаётся создать папку %1 для файла настроек</translation>
-    </message>
-    <message>
-        <source>%1 is not a file, so the settings are not written there</source>
-        <translation>%1 не является файлом, поэтому настройки туда не записываются</translation>
-    </message>
-    <message>
-        <source>it is no longer a file</source>
-        <translation>это больше не файл</translation>
-    </message>
-    <message>
-        <source>%1 could not be read whole and no copy of it could be kept (%2), so it is not written over</source>
-        <translation>%1 не удалось прочитать целиком, а сохранить его копию не удалось (%2), поэтому он не перезаписывается</translation>
-    </message>
-</context>
-<context>
-    <name>cv::TFormAbout</name>
-    <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <source>Ver</source>
-        <translation>Вер.</translation>
-    </message>
-    <message>
-        <source>© 2026 Lumivara. All rights reserved.</source>
-        <translation>© 2026 Lumivara. Все права защищены.</translation>
-    </message>
-    <message>
-        <source>Idea and method: Lumivara</source>
-        <translation>Идея и методика: Lumivara</translation>
-    </message>
-    <message>
-        <source>Programming: Lumivara</source>
-        <translation>Программирование: Lumivara</translation>
-    </message>
-</context>
-<context>
-    <name>cv::TFormCardioids</name>
-    <message>
-        <source>Cardioids</source>
-        <translation>Кардиоиды</translation>
-    </message>
-</context>
-<context>
     <name>cv::TCommands</name>
     <message>
         <source>File</source>
@@ -230,12 +111,169 @@
         <source>Bad</source>
         <translation>Плохо</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Старт</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TDataModuleDB</name>
+    <message>
+        <source>The database is not open</source>
+        <translation>База данных не открыта</translation>
+    </message>
+    <message>
+        <source>this SQLite library cannot be set to read it safely</source>
+        <translation>эту библиотеку SQLite не удаётся настроить на безопасное чтение</translation>
+    </message>
+    <message>
+        <source>it has no table &quot;%1&quot;</source>
+        <translation>в ней нет таблицы &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the table &quot;%1&quot; has no column &quot;%2&quot;</source>
+        <translation>в таблице &quot;%1&quot; нет столбца &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>Error:<byte value="xd"/>
+The reference database %1 cannot be read: %2<byte value="xd"/>
+The meridian names and tips stay empty. Put an intact %3 in its place (installing the program again does this) and start the program again.</source>
+        <translation>Ошибка:<byte value="xd"/>
+Не удаётся прочитать справочную базу данных %1: %2<byte value="xd"/>
+Названия меридианов и советы будут пустыми. Положите на её место исправный файл %3 (это делает повторная установка программы) и запустите программу снова.</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TFormAbout</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Вер.</translation>
+    </message>
+    <message>
+        <source>© 2026 Lumivara. All rights reserved.</source>
+        <translation>© 2026 Lumivara. Все права защищены.</translation>
+    </message>
+    <message>
+        <source>Idea and method: Lumivara</source>
+        <translation>Идея и методика: Lumivara</translation>
+    </message>
+    <message>
+        <source>Programming: Lumivara</source>
+        <translation>Программирование: Lumivara</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TFormCardioids</name>
+    <message>
+        <source>Cardioids</source>
+        <translation>Кардиоиды</translation>
+    </message>
 </context>
 <context>
     <name>cv::TFormChronovital</name>
     <message>
         <source>Activity periods</source>
         <translation>Периоды активности</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+</source>
+        <translation>Не удалось сохранить настройки.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Lumivara</source>
+        <translation>Люмивара</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TFormHint</name>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source> Short tip </source>
+        <translation> Короткий совет </translation>
+    </message>
+    <message>
+        <source> Lucky point </source>
+        <translation> Точка удачи </translation>
+    </message>
+    <message>
+        <source> Large tip </source>
+        <translation> Длинный совет </translation>
+    </message>
+</context>
+<context>
+    <name>cv::TFormSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>Сворачивать в трей</translation>
+    </message>
+    <message>
+        <source>Tip every (min):</source>
+        <translation>Совет каждые (мин):</translation>
+    </message>
+    <message>
+        <source>Show meridian color</source>
+        <translation>Показывать цвет меридиана</translation>
+    </message>
+    <message>
+        <source>Show time periods</source>
+        <translation>Показывать периоды времени</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Periods</source>
+        <translation>Периоды</translation>
+    </message>
+    <message>
+        <source>Good:</source>
+        <translation>Хорошо:</translation>
+    </message>
+    <message>
+        <source>50/50:</source>
+        <translation>50/50:</translation>
+    </message>
+    <message>
+        <source>Bad:</source>
+        <translation>Плохо:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Пользователь</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Day and time of birth:</source>
+        <translation>День и время рождения:</translation>
     </message>
 </context>
 <context>
@@ -246,10 +284,136 @@
     </message>
 </context>
 <context>
-    <name>cv::TFormHint</name>
+    <name>cv::TIniFile</name>
     <message>
-        <source>Hint</source>
-        <translation>Подсказка</translation>
+        <source>Cannot save the settings to %1: %2</source>
+        <translation>Не удаётся сохранить настройки в %1: %2</translation>
+    </message>
+    <message>
+        <source>no file name</source>
+        <translation>не задано имя файла</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TLoginStart</name>
+    <message>
+        <source>Error!<byte value="xd"/>
+Start at login could not be changed:<byte value="xd"/>
+</source>
+        <translation>Ошибка!<byte value="xd"/>
+Не удалось изменить запуск при входе в систему:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TProgramHelp</name>
+    <message>
+        <source>The help file was not found:<byte value="xd"/>
+</source>
+        <translation>Файл справки не найден:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>No program could be started to show the help file:<byte value="xd"/>
+</source>
+        <translation>Не удалось запустить программу для показа файла справки:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TScreenSaverInstall</name>
+    <message>
+        <source>Error!</source>
+        <translation>Ошибка!</translation>
+    </message>
+    <message>
+        <source>XScreenSaver, the screen saver of this system, is not installed.<byte value="xd"/>
+Install it with the system&apos;s package manager (on Debian and Ubuntu: sudo apt install xscreensaver), then choose &quot;Screen saver&quot; again.<byte value="xd"/>
+Without it, the command &quot;Chronovital.scr /s&quot; shows the screen saver at once.</source>
+        <translation>XScreenSaver, хранитель экрана этой системы, не установлен.<byte value="xd"/>
+Установите его менеджером пакетов системы (в Debian и Ubuntu: sudo apt install xscreensaver) и выберите «Заставка» снова.<byte value="xd"/>
+Без него команда &quot;Chronovital.scr /s&quot; сразу показывает хранитель экрана.</translation>
+    </message>
+    <message>
+        <source>The screen saver program was not found:</source>
+        <translation>Программа хранителя экрана не найдена:</translation>
+    </message>
+    <message>
+        <source>Screen saver is already installed!</source>
+        <translation>Хранитель экрана уже установлен!</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Внимание!</translation>
+    </message>
+    <message>
+        <source>Install screen saver?</source>
+        <translation>Установить хранитель экрана?</translation>
+    </message>
+    <message>
+        <source>The XScreenSaver settings could not be written:</source>
+        <translation>Не удалось записать настройки XScreenSaver:</translation>
+    </message>
+    <message>
+        <source>Error!<byte value="xd"/>Start the program as admin and all will be OK!</source>
+        <translation>Ошибка!<byte value="xd"/>Запустите программу от имени Администратора.</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TSettingsFile</name>
+    <message>
+        <source>Set in settings</source>
+        <translation>Установить в настройках</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read whole; what could not be read has taken its default value.</source>
+        <translation>Файл настроек %1 не удалось прочитать целиком; то, что не прочиталось, получило значение по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept in %1.</source>
+        <translation>Файл в прежнем виде сохранён в %1.</translation>
+    </message>
+    <message>
+        <source>No copy of it could be kept (%1), so the settings will not be saved over it.</source>
+        <translation>Сохранить его копию не удалось (%1), поэтому настройки не будут записаны поверх него.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1 for the settings file</source>
+        <translation>Не удаётся создать папку %1 для файла настроек</translation>
+    </message>
+    <message>
+        <source>%1 is not a file, so the settings are not written there</source>
+        <translation>%1 не является файлом, поэтому настройки туда не записываются</translation>
+    </message>
+    <message>
+        <source>it is no longer a file</source>
+        <translation>это больше не файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be read whole and no copy of it could be kept (%2), so it is not written over</source>
+        <translation>%1 не удалось прочитать целиком, а сохранить его копию не удалось (%2), поэтому он не перезаписывается</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TTimeRuler</name>
+    <message>
+        <source>The Lucky Points arise, when the life Time moments allow You to move ahead, excluding Your stagnation being!</source>
+        <translation>Точки Удачи- это момент Времени, который позволит Вам продвинуться вперёд, а не стоять на месте!</translation>
+    </message>
+</context>
+<context>
+    <name>cv::TTrayIcon</name>
+    <message>
+        <source>LMB- good periods</source>
+        <translation>ЛКМ- удачные периоды</translation>
+    </message>
+    <message>
+        <source>RMB- menu</source>
+        <translation>ПКМ- меню</translation>
+    </message>
+    <message>
+        <source>Successful periods</source>
+        <translation>Удачные периоды</translation>
     </message>
 </context>
 </TS>

@@ -97,7 +97,7 @@ THeader::THeader(const TShownState& state, const TSettingsStore& settings, const
 
 void THeader::MakeDate() {
     const DateTimeParts parts = DecodeDateTime(State.CurrentDate);
-    const std::string_view month = MonthAbbreviation(parts.Month, !Settings.English());
+    const std::string_view month = MonthAbbreviation(parts.Month, Settings.Language());
     SetLabelText(LabelDay, TwoDigits(parts.Day));
     SetLabelText(LabelMonth, QString::fromUtf8(month.data(), static_cast<qsizetype>(month.size())));
     SetLabelText(LabelYear, QString::number(parts.Year));

@@ -25,7 +25,7 @@ public:
     QString STime;     // the point's time, "HH:mm"
     int IDominate = 0; // the dominant meridian, whose row holds the marker
     int IMeridian = 0; // the other meridian
-    int IPercent = 0;  // the percent both share, 30..70
+    int IPercent = 0;  // the percent both share, in the good zone
 
 protected:
     void paintEvent(QPaintEvent* event) override;

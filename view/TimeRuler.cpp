@@ -2,7 +2,6 @@
 
 #include "canvas/qt/QtCanvas.h"
 #include "model/ShownState.h"
-#include "settings/SettingsStore.h"
 #include "view/ImageList.h"
 #include "view/Layout.h"
 #include "view/Round.h"
@@ -28,9 +27,8 @@ QPoint Position(const QMouseEvent& event) { return event.position().toPoint(); }
 
 } // namespace
 
-TTimeRuler::TTimeRuler(const TShownState& state, const TSettingsStore& settings, const TImageList& images,
-                       QWidget* parent)
-    : QWidget(parent), State(state), Settings(settings) {
+TTimeRuler::TTimeRuler(const TShownState& state, const TImageList& images, QWidget* parent)
+    : QWidget(parent), State(state) {
     setObjectName(QStringLiteral("PanelTime"));
     resize(TimePanelWidth, DesignHeight);
 
@@ -88,11 +86,9 @@ void TTimeRuler::PanelTimePaint(TCanvas& canvas) const {
 
     canvas.Font.SetSize(9);
     canvas.SetBkMode(TBkMode::Transparent);
-    const std::string text =
-        Settings.English()
-            ? "The Lucky Points arise, when the life Time moments allow You to move ahead, excluding Your "
-              "stagnation being!"
-            : "Точки Удачи- это момент Времени, который позволит Вам продвинуться вперёд, а не стоять на месте!";
+    const std::string text = tr("The Lucky Points arise, when the life Time moments allow You to move ahead, "
+                                "excluding Your stagnation being!")
+                                 .toStdString();
     canvas.TextOut((W - canvas.TextWidth(text)) / 2, 0, text);
 }
 

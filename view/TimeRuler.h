@@ -12,16 +12,14 @@ namespace cv {
 
 class TCanvas;
 class TImageList;
-class TSettingsStore;
 class TSpeedButton;
 struct TShownState;
 
 class TTimeRuler : public QWidget {
     Q_OBJECT
 public:
-    // state, settings and images must outlive the ruler.
-    TTimeRuler(const TShownState& state, const TSettingsStore& settings, const TImageList& images,
-               QWidget* parent = nullptr);
+    // state and images must outlive the ruler.
+    TTimeRuler(const TShownState& state, const TImageList& images, QWidget* parent = nullptr);
 
     // Puts the slider over the shown minute, unless the user is dragging it.
     void FollowShownMinute();
@@ -47,7 +45,6 @@ private:
     void SpeedButtonTimeMouseUp(Qt::MouseButton button);
 
     const TShownState& State;
-    const TSettingsStore& Settings;
     TSpeedButton* SpeedButtonTime = nullptr;
     // Where the pointer took hold of the slider, in the slider's own coordinates.
     int DragX = 0;

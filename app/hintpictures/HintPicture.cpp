@@ -1,13 +1,14 @@
 #include "app/hintpictures/HintPicture.h"
 
 #include "app/FormChronovital.h"
+#include "app/Program.h"
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
+#include "dialogs/FormHint.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "view/PointMarkers.h"
-#include "windows/FormHint.h"
 
 #include <QApplication>
 #include <QFile>
@@ -44,7 +45,8 @@ QRectF Placed(const QWidget& widget, const QWidget& window, const QTransform& sc
 
 } // namespace
 
-std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, bool english, QString* error) {
+std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, TLanguage language,
+                                              QString* error) {
     const auto fail = [error](const QString& why) -> std::optional<THintPicture> {
         if (error != nullptr)
             *error = why;
@@ -60,15 +62,15 @@ std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, bool 
     QFile ini(settingsPath);
     if (!folder.isValid() || !ini.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("no temporary settings file"));
-    ini.write(QByteArray("[Chronovital]\nPoints=1\nHint=1\nBirth=") + ExampleBirth + "\nEnglish=" +
-              (english ? "1" : "0") + "\n");
+    ini.write(QByteArray("[Chronovital]\nPoints=1\nHint=1\nBirth=") + ExampleBirth +
+              "\nEnglish=" + (language == TLanguage::English ? "1" : "0") + "\n");
     ini.close();
 
     TCollectingSink sink;
-    TSettingsStore settings;
-    TInterfaceLanguage language(settings);
-    TDataModuleDB database(databaseFile, [&settings] { return settings.English(); }, sink);
-    TFormChronovital window(settings, database, sink, [] { return ExampleMoment; });
+    TProgram program(databaseFile, sink, [] { return ExampleMoment; });
+    if (!program.HasWindows())
+        return fail(QStringLiteral("no database at ") + databaseFile);
+    TFormChronovital& window = program.Main();
     window.SetSettingsFile(TSettingsFile(settingsPath, settingsPath));
     window.SetClockThreadEnabled(false);
     // The menu bar at its height on Windows (desktops here make it 18 pixels): the window is then

@@ -2,6 +2,8 @@
 // The hint window's picture: the real main window, rendered at an example moment and scaled to
 // the picture's size, with where the things that the hint window circles came to lie.
 
+#include "model/Language.h"
+
 #include <QImage>
 #include <QList>
 #include <QPointF>
@@ -26,6 +28,7 @@ struct THintPicture {
 // database at databaseFile, at the example moment (1 January 2024 05:05, born 15 December 1980:
 // a lucky point of the second row at 10:17), scaled to TFormHint's picture size. Nothing, and
 // *error says why, when the database cannot be read.
-std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, bool english, QString* error = nullptr);
+std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, TLanguage language,
+                                              QString* error = nullptr);
 
 } // namespace cv

@@ -9,6 +9,7 @@
 #include "app/hintpictures/HintPicture.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ProgramFiles.h"
+#include "settings/InterfaceLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,10 +33,11 @@ int main(int argc, char* argv[]) {
 
     const QDir folder(arguments[1]);
     const QString database = arguments.size() == 3 ? arguments[2] : cv::ProgramFile(QStringLiteral(".dat"));
-    for (const bool english : {true, false}) {
+    for (const cv::TLanguage language : {cv::TLanguage::English, cv::TLanguage::Russian}) {
         QString error;
-        const std::optional<cv::THintPicture> picture = cv::RenderHintPicture(database, english, &error);
-        const QString path = folder.filePath(english ? QStringLiteral("hint.en.png") : QStringLiteral("hint.ru.png"));
+        const std::optional<cv::THintPicture> picture = cv::RenderHintPicture(database, language, &error);
+        const QString path =
+            folder.filePath(QStringLiteral("hint.") + cv::LanguageCode(language) + QStringLiteral(".png"));
         if (!picture) {
             err << "chronovital-hint-pictures: " << error << '\n';
             return 1;

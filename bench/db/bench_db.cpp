@@ -2,6 +2,7 @@
 // closes. Argument 0 reads the Russian texts, 1 the English ones.
 
 #include "db/DataModuleDB.h"
+#include "model/Language.h"
 
 #include <QCoreApplication>
 
@@ -37,9 +38,9 @@ constexpr std::array<int, 3> ViewTags{-1, 0, 1};
 template <typename Lookup>
 void RunLookups(benchmark::State& state, Lookup lookup) {
     TCountingSink sink;
-    const bool english = state.range(0) != 0;
+    const cv::TLanguage language = state.range(0) != 0 ? cv::TLanguage::English : cv::TLanguage::Russian;
     cv::TDataModuleDB db(
-        DatabaseFile, [english] { return english; }, sink);
+        DatabaseFile, [language] { return language; }, sink);
     bool found = true;
     std::size_t i = 0;
     for (auto _ : state) {
@@ -76,9 +77,9 @@ void BM_GetPointText(benchmark::State& state) {
 // 132 point texts.
 void BM_FullRefresh(benchmark::State& state) {
     TCountingSink sink;
-    const bool english = state.range(0) != 0;
+    const cv::TLanguage language = state.range(0) != 0 ? cv::TLanguage::English : cv::TLanguage::Russian;
     cv::TDataModuleDB db(
-        DatabaseFile, [english] { return english; }, sink);
+        DatabaseFile, [language] { return language; }, sink);
     bool found = true;
     for (auto _ : state) {
         for (int m = 0; m < 12; ++m) {

@@ -16,7 +16,8 @@ namespace {
 
 cv::saver::TFrameInput FullScreen() {
     cv::saver::TFrameInput input;
-    input.Settings = cv::saver::TSaverSettings{false, true, "Anna", cv::EncodeDateTime(1985, 3, 7, 14, 30)};
+    input.Settings = cv::saver::TSaverSettings{cv::TLanguage::English, true, "Anna",
+                                               cv::EncodeDateTime(1985, 3, 7, 14, 30)};
     input.Now = cv::EncodeDateTime(2024, 9, 17, 15, 42);
     input.Width = 1920;
     input.Height = 1080;

@@ -10,10 +10,6 @@ namespace {
 
 constexpr const wchar_t* SaverFile = L"Chronovital.scr";
 
-const wchar_t* Pick(bool english, const wchar_t* en, const wchar_t* ru) {
-    return english ? en : ru;
-}
-
 } // namespace
 
 TScreenSaverSetupPlaces DefaultScreenSaverSetupPlaces() {
@@ -30,22 +26,17 @@ TScreenSaverSetupShell SystemShell() {
             }};
 }
 
-void InstallScreenSaver(bool english, HWND owner, const TScreenSaverSetupPlaces& places,
-                        const TScreenSaverSetupShell& shell) {
+void InstallScreenSaver(const TScreenSaverSetupTexts& texts, HWND owner,
+                        const TScreenSaverSetupPlaces& places, const TScreenSaverSetupShell& shell) {
     const std::wstring installed = places.SystemFolder + L"\\" + SaverFile;
     if (GetFileAttributesW(installed.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        shell.Message(owner, Pick(english, L"Screen saver is already installed!", L"Хранитель экрана уже установлен!"),
-                      L"Chronovital", MB_OK);
+        shell.Message(owner, texts.AlreadyInstalled, L"Chronovital", MB_OK);
         return;
     }
-    if (shell.Message(owner, Pick(english, L"Install screen saver?", L"Установить хранитель экрана?"),
-                      Pick(english, L"Attention!", L"Внимание!"), MB_YESNO | MB_ICONQUESTION) == IDNO)
+    if (shell.Message(owner, texts.Question, texts.QuestionCaption, MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
     if (!CopyFileW(places.Source.c_str(), installed.c_str(), FALSE)) {
-        shell.Message(owner,
-                      Pick(english, L"Error!\rStart the program as admin and all will be OK!",
-                           L"Ошибка!\rЗапустите программу от имени Администратора."),
-                      L"Chronovital", MB_OK);
+        shell.Message(owner, texts.CopyFailed, L"Chronovital", MB_OK);
         return;
     }
     // The installer is given the installed file's full path: a bare name would be looked for in

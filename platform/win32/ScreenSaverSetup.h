@@ -31,8 +31,16 @@ struct TScreenSaverSetupShell {
 // The system's message box and shell.
 TScreenSaverSetupShell SystemShell();
 
+// What the message boxes say, in the program's language: the caller's translations.
+struct TScreenSaverSetupTexts {
+    std::wstring AlreadyInstalled;
+    std::wstring Question;
+    std::wstring QuestionCaption;
+    std::wstring CopyFailed;
+};
+
 // In one pass: already installed → say so; otherwise ask, copy, start the installer.
-void InstallScreenSaver(bool english, HWND owner, const TScreenSaverSetupPlaces& places,
-                        const TScreenSaverSetupShell& shell);
+void InstallScreenSaver(const TScreenSaverSetupTexts& texts, HWND owner,
+                        const TScreenSaverSetupPlaces& places, const TScreenSaverSetupShell& shell);
 
 } // namespace cv::platform::win32

@@ -1,6 +1,7 @@
 #include "saver/qt/FormSettings.h"
 
 #include "platform/qt/Fonts.h"
+#include "saver/SaverTexts.h"
 #include "saver/qt/ProductSite.h"
 
 #include <QCheckBox>
@@ -39,6 +40,10 @@ QLabel* Label(QWidget* parent, const char* name, int left, int top) {
     label->setObjectName(QLatin1String(name));
     label->move(left, top);
     return label;
+}
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 void SetText(QLabel* label, const QString& text) {
@@ -113,7 +118,7 @@ void TFormSettings::CreateControls() {
     LabelWare = Label(GroupBoxAbout, "LabelWare", 10, 100);
     SetText(LabelWare, QStringLiteral("Freeware"));
     LabelVersion = Label(GroupBoxAbout, "LabelVersion", 10, 125);
-    SetText(LabelVersion, QString::fromLatin1(SaverVersion.data(), static_cast<qsizetype>(SaverVersion.size())));
+    SetText(LabelVersion, Text(SaverVersion));
     Label9 = Label(GroupBoxAbout, "Label9", 10, 150);
     SetText(Label9, ContactAddress());
     Label9->setVisible(!ContactAddress().isEmpty());
@@ -142,8 +147,8 @@ void TFormSettings::CreateControls() {
     connect(CheckBoxStar, &QCheckBox::toggled, this, &TFormSettings::CheckBoxEnglishClick);
 }
 
-void TFormSettings::Fill(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth) {
-    CheckBoxEnglish->setChecked(!ARus);
+void TFormSettings::Fill(TLanguage ALanguage, bool AStar, const std::string& AUser, TDateTime ABirth) {
+    CheckBoxEnglish->setChecked(ALanguage == TLanguage::English);
     CheckBoxStar->setChecked(AStar);
     EditUser->setText(QString::fromStdString(AUser));
     const DateTimeParts p = DecodeDateTime(ABirth);
@@ -151,20 +156,20 @@ void TFormSettings::Fill(bool ARus, bool AStar, const std::string& AUser, TDateT
     DateTimePickerTime->setTime(QTime(p.Hour, p.Minute, p.Second));
 }
 
-void TFormSettings::SetParam(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth) {
-    Fill(ARus, AStar, AUser, ABirth);
+void TFormSettings::SetParam(TLanguage ALanguage, bool AStar, const std::string& AUser, TDateTime ABirth) {
+    Fill(ALanguage, AStar, AUser, ABirth);
     exec();
 }
 
 TSaverSettings TFormSettings::Values() const {
     const QDate date = DateTimePickerDate->date();
     const QTime time = DateTimePickerTime->time();
-    return {!CheckBoxEnglish->isChecked(), CheckBoxStar->isChecked(), EditUser->text().toStdString(),
+    return {Language(), CheckBoxStar->isChecked(), EditUser->text().toStdString(),
             EncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second())};
 }
 
 QUrl TFormSettings::SitePage() const {
-    return saver::SitePage(Site, CheckBoxEnglish->isChecked());
+    return saver::SitePage(Site, Language());
 }
 
 void TFormSettings::SetSiteOpener(std::function<bool(const QUrl&)> open) {
@@ -189,23 +194,23 @@ void TFormSettings::FormShow() {
     CheckBoxEnglishClick();
 }
 
+TLanguage TFormSettings::Language() const {
+    return CheckBoxEnglish->isChecked() ? TLanguage::English : TLanguage::Russian;
+}
+
 void TFormSettings::CheckBoxEnglishClick() {
-    const bool english = CheckBoxEnglish->isChecked();
-    const auto pick = [english](const char* en, const char* ru) {
-        return english ? QString::fromUtf8(en) : QString::fromUtf8(ru);
-    };
-    setWindowTitle(pick("Settings", "Настройки"));
-    CheckBoxStar->setText(pick("Star", "Звезды"));
-    SetText(LabelUser, pick("User", "Пользоваетель"));
-    SetText(LabelDate, pick("Day of birth", "День рождения"));
-    SetText(LabelTime, pick("Time of birth", "Время рождения"));
-    GroupBoxAbout->setTitle(pick("About", "О программе"));
-    const TAboutTexts about = AboutTexts(english);
-    SetText(LabelCopyright, about.Copyright);
+    const TSaverTexts& texts = SaverTexts(Language());
+    setWindowTitle(Text(texts.Settings));
+    CheckBoxStar->setText(Text(texts.Star));
+    SetText(LabelUser, Text(texts.User));
+    SetText(LabelDate, Text(texts.DayOfBirth));
+    SetText(LabelTime, Text(texts.TimeOfBirth));
+    GroupBoxAbout->setTitle(Text(texts.About));
+    SetText(LabelCopyright, Text(texts.Copyright));
     // The rights notice stands in the middle of the box.
     LabelCopyright->move((GroupBoxAbout->width() - LabelCopyright->width()) / 2, LabelCopyright->y());
-    SetText(LabelCreator, about.Creator);
-    SetText(LabelProgrammer, about.Programmer);
+    SetText(LabelCreator, Text(texts.Creator));
+    SetText(LabelProgrammer, Text(texts.Programmer));
 }
 
 void TFormSettings::LabelSiteClick() {
@@ -216,9 +221,7 @@ void TFormSettings::FormClose() {
     try {
         WriteSaverSettings(Store, Values(), Dates);
     } catch (const TSaverStoreError& error) {
-        ReportError((CheckBoxEnglish->isChecked() ? QStringLiteral("The settings could not be saved:\n")
-                                                  : QStringLiteral("Не удалось сохранить настройки:\n")) +
-                    QString::fromStdString(error.what()));
+        ReportError(Text(SaverTexts(Language()).NotSaved) + QString::fromStdString(error.what()));
     }
 }
 

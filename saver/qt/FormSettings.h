@@ -32,9 +32,9 @@ public:
                   QWidget* parent = nullptr) = delete;
 
     // Fills the controls and shows the dialog modally; returns when it has closed.
-    void SetParam(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth);
+    void SetParam(TLanguage ALanguage, bool AStar, const std::string& AUser, TDateTime ABirth);
     // The filling alone, for a dialog shown some other way.
-    void Fill(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth);
+    void Fill(TLanguage ALanguage, bool AStar, const std::string& AUser, TDateTime ABirth);
     // What the controls hold now.
     TSaverSettings Values() const;
 
@@ -54,6 +54,8 @@ private:
     void CreateControls();
     void FormShow();
     void CheckBoxEnglishClick();
+    // The language the English box chooses.
+    TLanguage Language() const;
     void LabelSiteClick();
     void FormClose();
 

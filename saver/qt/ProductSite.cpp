@@ -1,6 +1,7 @@
 #include "saver/qt/ProductSite.h"
 
 #include "platform/qt/ProgramFiles.h"
+#include "saver/SaverTexts.h"
 
 namespace cv::saver {
 
@@ -11,8 +12,9 @@ QUrl ProductSite() {
     return QUrl::fromLocalFile(HelpFolder() + QLatin1Char('/'));
 }
 
-QUrl SitePage(const QUrl& site, bool english) {
-    return site.resolved(QUrl(english ? QStringLiteral("english/index.html") : QStringLiteral("index.html")));
+QUrl SitePage(const QUrl& site, TLanguage language) {
+    return site.resolved(
+        QUrl(QString::fromUtf8(SaverTexts(language).SiteFolder) + QStringLiteral("index.html")));
 }
 
 QString SiteLabel(const QUrl& site) {
@@ -25,14 +27,6 @@ std::string SiteCornerText(const QUrl& site) {
 
 QString ContactAddress() {
     return QStringLiteral(LUMIVARA_EMAIL);
-}
-
-TAboutTexts AboutTexts(bool english) {
-    const TAboutText about = AboutText(english);
-    const auto text = [](std::string_view utf8) {
-        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    };
-    return {text(about.Copyright), text(about.Creator), text(about.Programmer)};
 }
 
 } // namespace cv::saver

@@ -153,7 +153,7 @@ int RunSaver(int& argc, char** argv) {
 
     TKeyFileStore store(TKeyFileStore::DefaultPath());
     const TQtRegionalDateTime dates;
-    const TSaverSettingsReading reading = ReadSaverSettings(store, dates, platform::IsRussianLocale());
+    const TSaverSettingsReading reading = ReadSaverSettings(store, dates, platform::DefaultLanguage());
     const QUrl site = ProductSite();
     const TSaverPicture picture(reading.Settings, dates.TimeSeparator(), SiteCornerText(site));
     const bool embedded = hack.Target || command.Mode == TSaverMode::Preview;
@@ -162,7 +162,7 @@ int RunSaver(int& argc, char** argv) {
     // must draw whatever it finds (an empty window would leave the screen unguarded), so it only
     // says so; in its own modes it tells the user as a message.
     if (!reading.Problems.empty() && embedded)
-        Complain(BadValuesText(reading.Problems, store.Location(), reading.Settings.Rus));
+        Complain(BadValuesText(reading.Problems, store.Location(), reading.Settings.Language));
 
     if (hack.Target)
         return RunInForeignWindow(hack.Target->Window, picture, false);
@@ -190,7 +190,7 @@ int RunSaver(int& argc, char** argv) {
                                  QString::fromStdString(BadValuesMessage(reading, store.Location(), true)));
         TFormSettings dialog(store, dates, site);
         const TSaverSettings& s = reading.Settings;
-        dialog.SetParam(s.Rus, s.Star, s.User, s.Birth);
+        dialog.SetParam(s.Language, s.Star, s.User, s.Birth);
         return 0;
     }
     case TSaverMode::None:

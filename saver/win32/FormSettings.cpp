@@ -1,7 +1,7 @@
 #include "saver/win32/FormSettings.h"
 
 #include "platform/win32/WideText.h"
-#include "saver/SaverAbout.h"
+#include "saver/SaverTexts.h"
 #include "saver/win32/ProductSite.h"
 #include "saver/win32/RegionalDateTime.h"
 
@@ -64,15 +64,15 @@ void TFormSettings::SetErrorReporter(std::function<void(HWND, const std::wstring
     ReportError = std::move(report);
 }
 
-void TFormSettings::SetParam(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth) {
-    Fill(ARus, AStar, AUser, ABirth);
+void TFormSettings::SetParam(TLanguage ALanguage, bool AStar, const std::string& AUser, TDateTime ABirth) {
+    Fill(ALanguage, AStar, AUser, ABirth);
     RunModal();
 }
 
-void TFormSettings::Fill(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth) {
+void TFormSettings::Fill(TLanguage ALanguage, bool AStar, const std::string& AUser, TDateTime ABirth) {
     if (Window == nullptr)
         CreateControls();
-    CheckDlgButton(Window, CheckBoxEnglish, ARus ? BST_UNCHECKED : BST_CHECKED);
+    CheckDlgButton(Window, CheckBoxEnglish, ALanguage == TLanguage::English ? BST_CHECKED : BST_UNCHECKED);
     CheckDlgButton(Window, CheckBoxStar, AStar ? BST_CHECKED : BST_UNCHECKED);
     SetWindowTextW(Control(EditUser), Wide(AUser).c_str());
     SYSTEMTIME birth = SystemTimeOf(DecodeDateTime(ABirth));
@@ -173,8 +173,9 @@ void TFormSettings::CreateControls() {
     SetFocus(Control(CheckBoxEnglish));
 }
 
-bool TFormSettings::English() const {
-    return IsDlgButtonChecked(Window, CheckBoxEnglish) == BST_CHECKED;
+TLanguage TFormSettings::Language() const {
+    return IsDlgButtonChecked(Window, CheckBoxEnglish) == BST_CHECKED ? TLanguage::English
+                                                                      : TLanguage::Russian;
 }
 
 void TFormSettings::SetText(TControl control, const std::wstring& text) {
@@ -186,22 +187,20 @@ void TFormSettings::FormShow() {
 }
 
 void TFormSettings::CheckBoxEnglishClick() {
-    const bool english = English();
-    const auto pick = [english](const char* en, const char* ru) { return Wide(english ? en : ru); };
-    SetWindowTextW(Window, pick("Settings", "Настройки").c_str());
-    SetText(CheckBoxStar, pick("Star", "Звезды"));
-    SetText(LabelUser, pick("User", "Пользоваетель"));
-    SetText(LabelDate, pick("Day of birth", "День рождения"));
-    SetText(LabelTime, pick("Time of birth", "Время рождения"));
-    SetText(GroupBoxAbout, pick("About", "О программе"));
-    const TAboutText about = AboutText(english);
-    SetText(LabelCopyright, Wide(about.Copyright));
-    SetText(LabelCreator, Wide(about.Creator));
-    SetText(LabelProgrammer, Wide(about.Programmer));
+    const TSaverTexts& texts = SaverTexts(Language());
+    SetWindowTextW(Window, Wide(texts.Settings).c_str());
+    SetText(CheckBoxStar, Wide(texts.Star));
+    SetText(LabelUser, Wide(texts.User));
+    SetText(LabelDate, Wide(texts.DayOfBirth));
+    SetText(LabelTime, Wide(texts.TimeOfBirth));
+    SetText(GroupBoxAbout, Wide(texts.About));
+    SetText(LabelCopyright, Wide(texts.Copyright));
+    SetText(LabelCreator, Wide(texts.Creator));
+    SetText(LabelProgrammer, Wide(texts.Programmer));
 }
 
 std::wstring TFormSettings::SitePage() const {
-    return saver::SitePage(Site, English());
+    return saver::SitePage(Site, Language());
 }
 
 void TFormSettings::LabelSiteClick() {
@@ -222,7 +221,7 @@ TSaverSettings TFormSettings::Values() const {
     birth.Hour = time.wHour;
     birth.Minute = time.wMinute;
     birth.Second = time.wSecond;
-    return {!English(), IsDlgButtonChecked(Window, CheckBoxStar) == BST_CHECKED, Utf8(user),
+    return {Language(), IsDlgButtonChecked(Window, CheckBoxStar) == BST_CHECKED, Utf8(user),
             TryEncodeDateTime(birth).value_or(DefaultBirth())};
 }
 
@@ -230,8 +229,7 @@ void TFormSettings::FormClose() {
     try {
         WriteSaverSettings(Store, Values(), Dates);
     } catch (const TSaverStoreError& error) {
-        ReportError(Window, (English() ? L"The settings could not be saved:\n" : L"Не удалось сохранить настройки:\n") +
-                                Wide(error.what()));
+        ReportError(Window, Wide(SaverTexts(Language()).NotSaved) + Wide(error.what()));
     }
 }
 

@@ -43,10 +43,10 @@ public:
     ~TFormSettings();
 
     // Fills the controls and shows the dialog modally; returns when it has closed.
-    void SetParam(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth);
+    void SetParam(TLanguage ALanguage, bool AStar, const std::string& AUser, TDateTime ABirth);
     // The parts of SetParam, for tests that drive the dialog themselves: the window is made and
     // shown by Fill, and Closed tells when it has gone.
-    void Fill(bool ARus, bool AStar, const std::string& AUser, TDateTime ABirth);
+    void Fill(TLanguage ALanguage, bool AStar, const std::string& AUser, TDateTime ABirth);
     void RunModal();
     bool Closed() const { return Window == nullptr; }
 
@@ -68,7 +68,8 @@ private:
     HWND Add(const wchar_t* windowClass, TControl id, DWORD style, int left, int top, int width, int height,
              const wchar_t* text = L"", DWORD exStyle = 0);
     void SetText(TControl control, const std::wstring& text);
-    bool English() const;
+    // The language the English box chooses.
+    TLanguage Language() const;
 
     void FormShow();
     void CheckBoxEnglishClick();

@@ -37,8 +37,8 @@ std::wstring HelpSite(const std::wstring& saverFolder) {
     return installed ? helpIn(*installed) : std::wstring();
 }
 
-std::wstring SitePage(const std::wstring& site, bool english) {
-    if (!english)
+std::wstring SitePage(const std::wstring& site, TLanguage language) {
+    if (language != TLanguage::English)
         return site + L"index.html";
     return site + (IsWebAddress(site) ? L"english/" : L"english\\") + L"index.html";
 }

@@ -5,6 +5,8 @@
 // in Russian, english\index.html in English. The saver installed into the system folder has no
 // help beside it: the installed main program's is taken then.
 
+#include "model/Language.h"
+
 #include <string>
 
 namespace cv::saver {
@@ -16,7 +18,7 @@ std::wstring ProductSite();
 // of the installed main program's folder (InstalledProgram.h); empty when neither has them.
 std::wstring HelpSite(const std::wstring& saverFolder);
 // The page the link opens: the site, then "english/" in English, then "index.html".
-std::wstring SitePage(const std::wstring& site, bool english);
+std::wstring SitePage(const std::wstring& site, TLanguage language);
 // What the link shows: the web site's host name, or "Lumivara" for the help pages (and for no
 // site at all, in the picture's corner).
 std::wstring SiteLabel(const std::wstring& site);

@@ -116,7 +116,7 @@ HWND WindowArgument(const std::string& text) {
 int RunSaver(HINSTANCE instance, const std::vector<std::string>& arguments) {
     TRegistryStore store;
     const TWin32RegionalDateTime dates;
-    const TSaverSettingsReading reading = ReadSaverSettings(store, dates, platform::IsRussianLocale());
+    const TSaverSettingsReading reading = ReadSaverSettings(store, dates, platform::DefaultLanguage());
     const TSaverCommand command = SelectSaverMode(arguments);
     const std::wstring site = ProductSite();
     const auto painter = [&](bool preview) {
@@ -144,7 +144,7 @@ int RunSaver(HINSTANCE instance, const std::vector<std::string>& arguments) {
                         MB_OK | MB_ICONWARNING);
         TFormSettings dialog(store, dates, site);
         const TSaverSettings& s = reading.Settings;
-        dialog.SetParam(s.Rus, s.Star, s.User, s.Birth);
+        dialog.SetParam(s.Language, s.Star, s.User, s.Birth);
         break;
     }
     case TSaverMode::Password:

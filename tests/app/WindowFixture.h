@@ -1,20 +1,21 @@
 #pragma once
-// The program's objects wired as main() wires them, against the real database, with a settings
+// The program's objects as main() makes them (app/Program.h), against the real database, with a settings
 // file in a temporary folder, a clock the test sets, no clock thread unless asked, and a hint
 // window that is only counted.
 
 #include "app/FormChronovital.h"
 #include "app/MainState.h"
+#include "app/Program.h"
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
+#include "dialogs/FormAbout.h"
+#include "dialogs/FormCardioids.h"
+#include "dialogs/FormHint.h"
 #include "settings/FormSettings.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "tests/MomentText.h"
-#include "windows/FormAbout.h"
-#include "windows/FormCardioids.h"
-#include "windows/FormHint.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -55,7 +56,6 @@ public:
         Main.SetSettingsFile(cv::TSettingsFile(SettingsPath, SettingsPath));
         Main.SetHintOpener([this](cv::TFormHint&) { ++HintOpened; });
         Main.SetClockThreadEnabled(clockThread);
-        Main.Attach(About, Cardioids, Hint, SettingsDialog);
     }
 
     QByteArray IniText() const {
@@ -75,13 +75,13 @@ public:
     QString SettingsPath;
     int HintOpened = 0;
     TRecordingSink Sink;
-    cv::TSettingsStore Settings;
-    cv::TInterfaceLanguage Language{Settings};
-    cv::TDataModuleDB Db{QStringLiteral(LUMIVARA_DB_FILE), [this] { return Settings.English(); }, Sink};
-    cv::TFormChronovital Main{Settings, Db, Sink, [this] { return FakeNow; }};
-    cv::TFormAbout About;
-    cv::TFormCardioids Cardioids;
-    cv::TFormHint Hint;
-    cv::TFormSettings SettingsDialog{Settings};
+    cv::TProgram Program{QStringLiteral(LUMIVARA_DB_FILE), Sink, [this] { return FakeNow; }};
+    cv::TSettingsStore& Settings = Program.Settings;
+    cv::TDataModuleDB& Db = Program.Database;
+    cv::TFormChronovital& Main = Program.Main();
+    cv::TFormAbout& About = Program.About();
+    cv::TFormCardioids& Cardioids = Program.Cardioids();
+    cv::TFormHint& Hint = Program.Hint();
+    cv::TFormSettings& SettingsDialog = Program.SettingsDialog();
 };
 

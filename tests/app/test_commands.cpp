@@ -2,6 +2,7 @@
 // main menu, the header buttons, the view menu, "LP" and the help.
 
 #include "WindowFixture.h"
+#include "tests/Language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -343,9 +344,9 @@ void TestCommands::help() {
         return calls.Result;
     });
     f.Main.show();
-    f.Settings.SetEnglish(english);
+    f.Settings.SetLanguage(LanguageOf(english));
     const QString path = folder.filePath(page);
-    QCOMPARE(f.Main.Help().HelpPagePath(english), path);
+    QCOMPARE(f.Main.Help().HelpPagePath(LanguageOf(english)), path);
 
     f.Find<QAction>(QStringLiteral("ActionHelp"))->trigger();
     QCOMPARE(calls.Opened, present ? QStringList{path} : QStringList());

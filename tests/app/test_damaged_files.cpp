@@ -4,9 +4,11 @@
 // plain text wherever they show.
 
 #include "WindowFixture.h"
+#include "tests/db/DamagedTable.h"
 
 #include "app/TrayBalloon.h"
 #include "settings/IniFile.h"
+#include "tests/Language.h"
 #include "tests/ShownToolTip.h"
 #include "view/PointMarkers.h"
 
@@ -66,16 +68,16 @@ const QString HintTable = QStringLiteral("create table hint (meridian integer, p
 const QString PointTable = QStringLiteral("create table point (_id integer primary key, dominate integer, "
                                           "meridian integer, percent integer, hint text, hint_eng text)");
 
-// The program's objects as main() wires them, with a database of the test's choosing.
+// The program's objects as main() makes them, with a database of the test's choosing.
 class TProgram {
 public:
-    TProgram(const QString& databasePath, const QByteArray& ini) : Db(databasePath, [this] { return Settings.English(); }, Sink) {
+    TProgram(const QString& databasePath, const QByteArray& ini)
+        : Program(databasePath, Sink, [] { return SomeMoment; }) {
         SettingsPath = Dir.filePath(QStringLiteral("Chronovital.ini"));
         WriteAll(SettingsPath, ini);
         Main.SetSettingsFile(cv::TSettingsFile(SettingsPath, SettingsPath));
         Main.SetHintOpener([](cv::TFormHint&) {});
         Main.SetClockThreadEnabled(false);
-        Main.Attach(About, Cardioids, Hint, SettingsDialog);
     }
 
     template <typename T>
@@ -86,14 +88,10 @@ public:
     QTemporaryDir Dir;
     QString SettingsPath;
     TRecordingSink Sink;
-    cv::TSettingsStore Settings;
-    cv::TInterfaceLanguage Language{Settings};
-    cv::TDataModuleDB Db;
-    cv::TFormChronovital Main{Settings, Db, Sink, [] { return SomeMoment; }};
-    cv::TFormAbout About;
-    cv::TFormCardioids Cardioids;
-    cv::TFormHint Hint;
-    cv::TFormSettings SettingsDialog{Settings};
+    cv::TProgram Program;
+    cv::TSettingsStore& Settings = Program.Settings;
+    cv::TDataModuleDB& Db = Program.Database;
+    cv::TFormChronovital& Main = Program.Main();
 };
 
 QList<cv::TPoints*> Markers(const TProgram& p) {
@@ -111,6 +109,7 @@ private slots:
     void closedWhileTheStartMessageIsUp();
     void unusableDatabaseOneMessage_data();
     void unusableDatabaseOneMessage();
+    void databaseFailsInTheMiddleOfARefresh();
     void databaseTextsShowAsPlainText();
 };
 
@@ -143,7 +142,7 @@ void TestDamagedFiles::settingsSurviveAStartAndAClose() {
         TWindowFixture f(SomeMoment, {}, false, settingsPath);
         f.Main.show();
         QCOMPARE(f.Main.pos(), QPoint(20, 30));
-        QCOMPARE(f.Settings.English(), english);
+        QCOMPARE(IsEnglish(f.Settings.Language()), english);
         QCOMPARE(f.Settings.Names(), unreadableName);
         QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(1990, 3, 15, 6, 30)));
         QCOMPARE(f.Sink.Messages.size(), 1);
@@ -169,7 +168,7 @@ void TestDamagedFiles::settingsSurviveAStartAndAClose() {
     QCOMPARE(values.Period, 45);
     QCOMPARE(values.Colors, false);
     QCOMPARE(values.Times, true);
-    QCOMPARE(values.English, english);
+    QCOMPARE(values.Language, LanguageOf(english));
     QCOMPARE(values.Good, cv::TColor{0xFF0000});
     QCOMPARE(values.Soso, cv::TColor{0x123456});
     QCOMPARE(values.Bad, cv::TColor{0x000080});
@@ -257,8 +256,41 @@ void TestDamagedFiles::unusableDatabaseOneMessage() {
     state.ActionPointsExecute();
     state.ActionPointsExecute();
     state.ActionNowExecute();
-    p.Settings.SetEnglish(!english);
+    p.Settings.SetLanguage(LanguageOf(!english));
     QVERIFY(p.Main.close());
+    QCOMPARE(p.Sink.ErrorBoxes.size(), 1);
+    QCOMPARE(p.Sink.Messages, QStringList());
+}
+
+// A database whose point table cannot be read: each refresh reads the rows, the tips and the short
+// texts and then fails at the lucky points. The failure is told once; that refresh and every later
+// one still show what could be read, and the points without their texts.
+void TestDamagedFiles::databaseFailsInTheMiddleOfARefresh() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Chronovital.dat"));
+    QVERIFY(QFile::copy(QStringLiteral(LUMIVARA_DB_FILE), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(DamageTable(path, QStringLiteral("point")));
+
+    TProgram p(path, "[Chronovital]\nEnglish=1\nHint=1\n");
+    p.Main.show();
+    QCOMPARE(p.Sink.ErrorBoxes.size(), 1);
+    QVERIFY2(p.Sink.ErrorBoxes.front().contains(QStringLiteral("malformed")),
+             qPrintable(p.Sink.ErrorBoxes.front()));
+    cv::TMainState& state = p.Main.State();
+    for (int step = 0; step < 3; ++step) {
+        // The tips and the short texts were read before the failure, and are read again after it.
+        const cv::TShownState& shown = state.Shown();
+        QVERIFY(!shown.Meridians[0].Title.empty());
+        QVERIFY(shown.Tips[0].size() > shown.Meridians[0].Title.size() + 2);
+        QVERIFY(std::any_of(shown.ShortTexts.begin(), shown.ShortTexts.end(),
+                            [](const std::string& text) { return !text.empty(); }));
+        QVERIFY(!Markers(p).isEmpty());
+        QCOMPARE(Markers(p).front()->toolTip(), Markers(p).front()->STime);
+        state.UpDownMinuteChangingEx(true);
+        state.UpDownDayChangingEx(true);
+    }
     QCOMPARE(p.Sink.ErrorBoxes.size(), 1);
     QCOMPARE(p.Sink.Messages, QStringList());
 }

@@ -3,6 +3,7 @@
 
 #include "WindowFixture.h"
 
+#include "tests/Language.h"
 #include "view/UpDown.h"
 
 #include <QAction>
@@ -174,7 +175,7 @@ void TestHeader::labels() {
 
     TWindowFixture f(moment);
     f.Main.show();
-    f.Settings.SetEnglish(english);
+    f.Settings.SetLanguage(LanguageOf(english));
     Trigger(f, "ActionNow");
     QCOMPARE(Labels(f), labels);
 }
@@ -212,7 +213,7 @@ void TestHeader::nowStopStart() {
     QCOMPARE(Labels(f), (QStringList{"02", "Jan", "2025", "03", "04", "05"}));
 
     // In Russian.
-    f.Settings.SetEnglish(false);
+    f.Settings.SetLanguage(cv::TLanguage::Russian);
     QCOMPARE(Stop(f), QStringLiteral("Стоп"));
     Trigger(f, "ActionStop");
     QCOMPARE(Stop(f), QStringLiteral("Старт"));

@@ -4,8 +4,9 @@
 // and a meridian indicator.
 
 #include "app/hintpictures/HintPicture.h"
+#include "dialogs/FormHint.h"
 #include "platform/qt/Fonts.h"
-#include "windows/FormHint.h"
+#include "tests/Language.h"
 
 #include <QtTest>
 
@@ -59,7 +60,8 @@ void TestHintPicture::marksLieOverTheirThings_data() {
 void TestHintPicture::marksLieOverTheirThings() {
     QFETCH(bool, english);
     QString error;
-    const std::optional<THintPicture> picture = RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), english, &error);
+    const std::optional<THintPicture> picture =
+        RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), LanguageOf(english), &error);
     QVERIFY2(picture, qPrintable(error));
     QCOMPARE(picture->Image.size(), QSize(TFormHint::PictureWidth, TFormHint::PictureHeight));
     // The window with its menu bar, 805 x 570, at 0.8: the 20-pixel slider comes out 16 x 16.
@@ -81,8 +83,10 @@ void TestHintPicture::marksLieOverTheirThings() {
 }
 
 void TestHintPicture::theLanguagesDiffer() {
-    const std::optional<THintPicture> english = RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), true);
-    const std::optional<THintPicture> russian = RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), false);
+    const std::optional<THintPicture> english =
+        RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), cv::TLanguage::English);
+    const std::optional<THintPicture> russian =
+        RenderHintPicture(QStringLiteral(LUMIVARA_DB_FILE), cv::TLanguage::Russian);
     QVERIFY(english && russian);
     // The same example: the same things in the same places, in other words.
     QCOMPARE(english->Markers, russian->Markers);
@@ -90,7 +94,8 @@ void TestHintPicture::theLanguagesDiffer() {
     QVERIFY(english->Image != russian->Image);
     // A missing database gives no picture and says so.
     QString error;
-    QVERIFY(!RenderHintPicture(QStringLiteral("/nonexistent/Chronovital.dat"), true, &error));
+    QVERIFY(
+        !RenderHintPicture(QStringLiteral("/nonexistent/Chronovital.dat"), cv::TLanguage::English, &error));
     QVERIFY(error.contains(QStringLiteral("/nonexistent/Chronovital.dat")));
 }
 

@@ -85,7 +85,7 @@ void TestLanguage::everyCaptionSwitchesAndComesBack() {
     const TTexts english = AllTexts(f);
     QVERIFY(english.size() > 100);
 
-    f.Settings.SetEnglish(false);
+    f.Settings.SetLanguage(cv::TLanguage::Russian);
     // The design texts change at the language-change events, which the event loop delivers.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const TTexts russian = AllTexts(f);
@@ -108,7 +108,7 @@ void TestLanguage::everyCaptionSwitchesAndComesBack() {
     QCOMPARE(f.Find<QAction>(QStringLiteral("ActionStop"))->text(), QStringLiteral("Стоп"));
     QCOMPARE(f.Find<QLabel>(QStringLiteral("LabelCurrent"))->text(), QStringLiteral("Текущая активность"));
 
-    f.Settings.SetEnglish(true);
+    f.Settings.SetLanguage(cv::TLanguage::English);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(AllTexts(f), english);
 }
@@ -121,7 +121,7 @@ void TestLanguage::viewButtonKeepsItsViewInTheNewLanguage() {
     QCOMPARE(button->text(), QStringLiteral("Bad"));
 
     // A change of language goes back to the good view, named in the new language.
-    f.Settings.SetEnglish(false);
+    f.Settings.SetLanguage(cv::TLanguage::Russian);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(f.State().GetViewTag(), 1);
     QCOMPARE(button->text(), QStringLiteral("Хорошо"));

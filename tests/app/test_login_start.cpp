@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include "app/LoginStart.h"
+#include "tests/Language.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -68,10 +69,10 @@ void TestLoginStart::captionInBothLanguages() {
     const QAction* action = f.Main.Commands().ActionStartAtLogin;
     QVERIFY(action->isCheckable());
     QVERIFY(f.Main.Commands().MenuService->actions().contains(action));
-    f.Settings.SetEnglish(true);
+    f.Settings.SetLanguage(cv::TLanguage::English);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(action->text(), QStringLiteral("Start at login"));
-    f.Settings.SetEnglish(false);
+    f.Settings.SetLanguage(cv::TLanguage::Russian);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(action->text(), QStringLiteral("Запускать при входе в систему"));
 }
@@ -130,7 +131,7 @@ void TestLoginStart::failureIsToldAndTheMarkStaysTrue() {
     QFETCH(QString, message);
     TWindowFixture f(SomeMoment);
     f.Main.show();
-    f.Settings.SetEnglish(english);
+    f.Settings.SetLanguage(LanguageOf(english));
     QList<bool> written;
     f.Main.LoginStart().SetSystem([] { return false; },
                                   [&written](bool enabled) {

@@ -5,6 +5,7 @@
 #include "db/DataModuleDB.h"
 #include "db/MessageSink.h"
 #include "settings/SettingsStore.h"
+#include "tests/Language.h"
 #include "tests/MomentText.h"
 
 #include <QSignalSpy>
@@ -39,7 +40,7 @@ struct TStateFixture {
     TDateTime Now;
     TMessageRecorder Sink;
     cv::TSettingsStore Settings;
-    cv::TDataModuleDB Db{QStringLiteral(LUMIVARA_DB_FILE), [this] { return Settings.English(); }, Sink};
+    cv::TDataModuleDB Db{QStringLiteral(LUMIVARA_DB_FILE), [this] { return Settings.Language(); }, Sink};
     TMainState State{Db, Settings, Sink, [this] { return Now; }};
 };
 
@@ -117,6 +118,7 @@ private slots:
     void timeOfDayKeepsTheDate();
     void draggingKeepsTheLastPoints_data();
     void draggingKeepsTheLastPoints();
+    void pointsChangeOnlyWithTheDay();
     void luckyPointsHideAndShow();
     void periodicTip_data();
     void periodicTip();
@@ -385,6 +387,26 @@ void TestMainState::draggingKeepsTheLastPoints() {
     QCOMPARE(PointsOf(f.State), after);
 }
 
+// The markers are made anew only when the points change: the minutes of one day keep them, the
+// next day brings others.
+void TestMainState::pointsChangeOnlyWithTheDay() {
+    TStateFixture f(EncodeDateTime(2024, 3, 15, 10, 20, 30));
+    const QStringList before = PointsOf(f.State);
+    QVERIFY(!before.isEmpty());
+    QSignalSpy points(&f.State, &TMainState::PointsChanged);
+
+    f.Now = EncodeDateTime(2024, 3, 15, 10, 21, 5);
+    f.State.TimeTick();
+    f.State.UpDownMinuteChangingEx(true);
+    QCOMPARE(Percents(f.State), ModelPercents(EncodeDateTime(2024, 3, 15, 10, 22, 5)));
+    QCOMPARE(PointsOf(f.State), before);
+    QCOMPARE(points.count(), 0);
+
+    f.State.UpDownDayChangingEx(true);
+    QVERIFY(PointsOf(f.State) != before);
+    QCOMPARE(points.count(), 1);
+}
+
 void TestMainState::luckyPointsHideAndShow() {
     const TDateTime shown = EncodeDateTime(2024, 3, 15, 10, 20, 30);
     TStateFixture f(shown);
@@ -535,7 +557,7 @@ void TestMainState::languageReloadsTheRows() {
     QFETCH(bool, english);
     TStateFixture f(EncodeDateTime(2024, 3, 15, 10, 20, 30));
     if (english) {
-        f.Settings.SetEnglish(false);
+        f.Settings.SetLanguage(cv::TLanguage::Russian);
         f.State.LoadMeridians();
     }
     f.State.MenuItemGoodClick(cv::ViewBad);
@@ -543,7 +565,7 @@ void TestMainState::languageReloadsTheRows() {
     QSignalSpy loaded(&f.State, &TMainState::MeridiansLoaded);
     QSignalSpy view(&f.State, &TMainState::ViewTagChanged);
 
-    f.Settings.SetEnglish(english);
+    f.Settings.SetLanguage(LanguageOf(english));
     f.State.LoadMeridians();
 
     QCOMPARE(loaded.count(), 1);
@@ -554,7 +576,7 @@ void TestMainState::languageReloadsTheRows() {
     QCOMPARE(Percents(f.State), percents);
 
     std::array<cv::TMeridian, cv::MeridianCount> rows{};
-    f.Db.ReadMeridians(rows, english);
+    f.Db.ReadMeridians(rows, LanguageOf(english));
     for (int i = 0; i < cv::MeridianCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const cv::TMeridian& meridian = f.State.GetMeridian(i);

@@ -9,6 +9,7 @@
 #include "platform/SystemLocale.h"
 #include "platform/qt/TerminationSignal.h"
 #include "settings/IniFile.h"
+#include "tests/Language.h"
 #include "tests/ShownToolTip.h"
 #include "view/Layout.h"
 #include "view/PointMarkers.h"
@@ -193,7 +194,7 @@ void TestMainWindow::languageDefault() {
         QVERIFY(!cv::platform::IsRussianLocale());
         TWindowFixture f(SomeMoment);
         f.Main.show();
-        QVERIFY(f.Settings.English());
+        QVERIFY(IsEnglish(f.Settings.Language()));
     }
 }
 
@@ -216,7 +217,7 @@ void TestMainWindow::caption() {
     TWindowFixture f(SomeMoment);
     f.Main.show();
     QCOMPARE(f.Main.windowTitle(), QStringLiteral("Lumivara - Set in settings"));
-    f.Settings.SetEnglish(english);
+    f.Settings.SetLanguage(LanguageOf(english));
     f.Settings.SetNames(names);
     QCOMPARE(f.Main.windowTitle(), caption);
 }
@@ -303,7 +304,7 @@ void TestMainWindow::storedSettingsAreApplied() {
     QVERIFY(!f.State().IsShowPoints());
     QVERIFY(!f.Settings.Tips());
     QCOMPARE(f.Settings.Period(), 45);
-    QVERIFY(!f.Settings.English());
+    QVERIFY(!IsEnglish(f.Settings.Language()));
     QCOMPARE(f.Settings.Good(), cv::TColor{0xFF0000});
     QCOMPARE(f.Main.windowTitle(), QStringLiteral("Люмивара - Анна; \"А\", Б"));
     QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(1990, 3, 15, 6, 30)));
@@ -322,7 +323,7 @@ void TestMainWindow::badSettingsFallBackToDefaults() {
     f.Main.show();
     QVERIFY(!f.State().IsShowPoints()); // "true" is not "1"
     QCOMPARE(f.Settings.Period(), 15);
-    QVERIFY(!f.Settings.English()); // "yes" is not "1" either
+    QVERIFY(!IsEnglish(f.Settings.Language())); // "yes" is not "1" either
     QCOMPARE(f.Settings.Good(), cv::TColor{0x008000});
     QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(2000, 1, 1)));
     QVERIFY(!f.Main.IsHintShown());
@@ -384,7 +385,7 @@ void TestMainWindow::closeWritesEveryKey() {
     expected.Period = 30;
     expected.Colors = true;
     expected.Times = true;
-    expected.English = true;
+    expected.Language = cv::TLanguage::English;
     expected.Good = 0x123456;
     expected.Soso = 0x00FFFF;
     expected.Bad = 0x0000FF;
@@ -457,9 +458,9 @@ void TestMainWindow::languageSwitch() {
     };
     QCOMPARE(text(), english);
     // The design texts follow at the language-change event, which the event loop delivers.
-    f.Settings.SetEnglish(false);
+    f.Settings.SetLanguage(cv::TLanguage::Russian);
     QTRY_COMPARE(text(), russian);
-    f.Settings.SetEnglish(true);
+    f.Settings.SetLanguage(cv::TLanguage::English);
     QTRY_COMPARE(text(), english);
 }
 
@@ -476,7 +477,7 @@ void TestMainWindow::hintsOfIndicatorsAndRowIcons() {
     QFETCH(int, viewTag);
     TWindowFixture f(SomeMoment);
     f.Main.show();
-    f.Settings.SetEnglish(english);
+    f.Settings.SetLanguage(LanguageOf(english));
     // Changing the language resets the view to good.
     QCOMPARE(f.State().GetViewTag(), 1);
     f.State().MenuItemGoodClick(viewTag);
@@ -570,9 +571,9 @@ void TestMainWindow::firstShowRefreshesOnce() {
     QCOMPARE(refreshes.count(), 1);
 
     // That refresh already had the file's language.
-    QCOMPARE(f.Settings.English(), english);
+    QCOMPARE(IsEnglish(f.Settings.Language()), english);
     std::array<cv::TMeridian, cv::MeridianCount> rows{};
-    f.Db.ReadMeridians(rows, english);
+    f.Db.ReadMeridians(rows, LanguageOf(english));
     for (int i = 0; i < cv::MeridianCount; ++i)
         QCOMPARE(f.State().GetMeridian(i).Title, rows[static_cast<std::size_t>(i)].Title);
 
@@ -606,9 +607,9 @@ void TestMainWindow::firstShowRefreshesOnce() {
 
 void TestMainWindow::zoneColourRepaintsTheIndicators_data() {
     QTest::addColumn<int>("zone");
-    QTest::newRow("good") << int(cv::Zone::Good);
-    QTest::newRow("50/50") << int(cv::Zone::SoSo);
-    QTest::newRow("bad") << int(cv::Zone::Bad);
+    QTest::newRow("good") << int(cv::TZone::Good);
+    QTest::newRow("50/50") << int(cv::TZone::SoSo);
+    QTest::newRow("bad") << int(cv::TZone::Bad);
 }
 
 void TestMainWindow::zoneColourRepaintsTheIndicators() {
@@ -627,10 +628,13 @@ void TestMainWindow::zoneColourRepaintsTheIndicators() {
     QVERIFY2(meridian >= 0, "no meridian in that zone at this moment");
     const auto* box = f.Find<QWidget>(QStringLiteral("PaintBox%1").arg(meridian));
     const auto zoneColour = [&f, zone] {
-        switch (cv::Zone(zone)) {
-        case cv::Zone::Good: return f.Settings.Good();
-        case cv::Zone::SoSo: return f.Settings.Soso();
-        case cv::Zone::Bad: break;
+        switch (cv::TZone(zone)) {
+        case cv::TZone::Good:
+            return f.Settings.Good();
+        case cv::TZone::SoSo:
+            return f.Settings.Soso();
+        case cv::TZone::Bad:
+            break;
         }
         return f.Settings.Bad();
     };
@@ -639,10 +643,16 @@ void TestMainWindow::zoneColourRepaintsTheIndicators() {
 
     const cv::TColor chosen = cv::RGBColor(0x12, 0x34, 0x56);
     QSignalSpy refreshes(&f.State(), &cv::TMainState::Recalculated);
-    switch (cv::Zone(zone)) {
-    case cv::Zone::Good: f.Settings.SetGood(chosen); break;
-    case cv::Zone::SoSo: f.Settings.SetSoso(chosen); break;
-    case cv::Zone::Bad: f.Settings.SetBad(chosen); break;
+    switch (cv::TZone(zone)) {
+    case cv::TZone::Good:
+        f.Settings.SetGood(chosen);
+        break;
+    case cv::TZone::SoSo:
+        f.Settings.SetSoso(chosen);
+        break;
+    case cv::TZone::Bad:
+        f.Settings.SetBad(chosen);
+        break;
     }
     QCOMPARE(zoneColour(), chosen);
     QCoreApplication::processEvents();

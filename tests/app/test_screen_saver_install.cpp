@@ -4,6 +4,9 @@
 
 #include "app/ScreenSaverInstall.h"
 #include "platform/XScreenSaverFile.h"
+#include "settings/InterfaceLanguage.h"
+#include "settings/SettingsStore.h"
+#include "tests/Language.h"
 #include "tests/db/RecordingSink.h"
 
 #include <QDir>
@@ -36,6 +39,9 @@ struct TInstallFixture {
     platform::TXScreenSaverPlaces Places;
     TScreenSaverInstall Install;
     TRecordingSink Sink;
+    // The messages come in the language of the installed translation, as in the program.
+    TSettingsStore Settings;
+    TInterfaceLanguage Language{Settings};
     QStringList Questions; // "caption|text"
     bool Answer = true;
     QStringList Started;
@@ -58,9 +64,10 @@ struct TInstallFixture {
         });
     }
 
-    void Run(bool english) {
+    void Run(bool inEnglish) {
+        Settings.SetLanguage(LanguageOf(inEnglish));
         Install.SetPlaces(Places);
-        Install.ActionScreensaverExecute(english, Sink);
+        Install.ActionScreensaverExecute(Sink);
     }
 
     std::string Program() const { return QFileInfo(Saver).absoluteFilePath().toStdString(); }

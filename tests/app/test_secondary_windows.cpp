@@ -7,8 +7,9 @@
 #include "app/Commands.h"
 #include "canvas/qt/QtCanvas.h"
 #include "platform/qt/Fonts.h"
+#include "tests/Language.h"
 #include "tests/PaintCounter.h"
-#include "tests/windows/RecordingCanvas.h"
+#include "tests/dialogs/RecordingCanvas.h"
 
 #include <QAction>
 #include <QImage>
@@ -113,8 +114,8 @@ void TestSecondaryWindows::firstStartShowsThePicture() {
 
     // Its picture is the main window's (the menu bar and the header above the circles), in the
     // language of the settings.
-    const QString picture =
-        f.Settings.English() ? QStringLiteral(":/hint/hint.en.png") : QStringLiteral(":/hint/hint.ru.png");
+    const QString picture = IsEnglish(f.Settings.Language()) ? QStringLiteral(":/hint/hint.en.png")
+                                                             : QStringLiteral(":/hint/hint.ru.png");
     const QRect strip(0, 0, TFormHint::PictureWidth, 36);
     const QImage shown = f.Hint.findChild<QWidget*>(QStringLiteral("ImageHint"))->grab().toImage();
     QCOMPARE(shown.copy(strip).convertToFormat(QImage::Format_RGB32),
@@ -128,7 +129,7 @@ void TestSecondaryWindows::languageOfTheSettings() {
     QCOMPARE(FirstLabel(f.Hint), std::string(" Короткий совет "));
     QCOMPARE(OpenedBySiteLink(f.About), f.About.SiteAddress() + QStringLiteral("index.html"));
 
-    f.Settings.SetEnglish(true);
+    f.Settings.SetLanguage(cv::TLanguage::English);
     QCOMPARE(FirstLabel(f.Hint), std::string(" Short tip "));
     QCOMPARE(OpenedBySiteLink(f.About), f.About.SiteAddress() + QStringLiteral("english/index.html"));
 }

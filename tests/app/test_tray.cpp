@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "app/TrayBalloon.h"
+#include "tests/Language.h"
 
 #include <QAction>
 #include <QLabel>
@@ -92,7 +93,7 @@ void TestTray::balloonWithoutATray() {
     TWindowFixture f(SomeMoment);
     f.Main.Tray().SetTrayAvailability([] { return false; });
     f.Main.show();
-    f.Settings.SetEnglish(english);
+    f.Settings.SetLanguage(LanguageOf(english));
     QSignalSpy shown(&f.Main.Tray(), &cv::TTrayIcon::GoodPeriodsShown);
 
     Click(f);
@@ -174,7 +175,7 @@ void TestTray::iconTooltipAndMenu() {
     QFETCH(QStringList, items);
     TWindowFixture f(SomeMoment);
     f.Main.show();
-    f.Settings.SetEnglish(english);
+    f.Settings.SetLanguage(LanguageOf(english));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 
     const auto* icon = f.Find<QSystemTrayIcon>(QStringLiteral("TrayIconChronovital"));

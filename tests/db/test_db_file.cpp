@@ -4,6 +4,7 @@
 #include "RecordingSink.h"
 #include "db/DataModuleDB.h"
 #include "model/MeridianTables.h"
+#include "tests/Language.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ class TestDatabaseFile : public QObject {
     Q_OBJECT
 
     TRecordingSink Sink;
-    bool English = false;
+    cv::TLanguage Language = cv::TLanguage::Russian;
     std::unique_ptr<cv::TDataModuleDB> Db;
 
 private slots:
@@ -44,7 +45,7 @@ private slots:
 void TestDatabaseFile::initTestCase() {
     QVERIFY2(QFileInfo::exists(DatabaseFile), qPrintable(DatabaseFile));
     Db = std::make_unique<cv::TDataModuleDB>(
-        DatabaseFile, [this] { return English; }, Sink);
+        DatabaseFile, [this] { return Language; }, Sink);
     QVERIFY(!Db->IsMissing());
     QCOMPARE(Sink.Messages, QStringList());
 }
@@ -86,8 +87,8 @@ void TestDatabaseFile::meridians() {
 
     std::array<cv::TMeridian, cv::MeridianCount> russian{};
     std::array<cv::TMeridian, cv::MeridianCount> english{};
-    Db->ReadMeridians(russian, false);
-    Db->ReadMeridians(english, true);
+    Db->ReadMeridians(russian, cv::TLanguage::Russian);
+    Db->ReadMeridians(english, cv::TLanguage::English);
     for (const auto* rows : {&russian, &english}) {
         const cv::TMeridian& row = (*rows)[static_cast<std::size_t>(meridian)];
         QCOMPARE(QString::fromStdString(row.Short), code);
@@ -114,7 +115,7 @@ void TestDatabaseFile::everyTipAndShortText_data() {
 
 void TestDatabaseFile::everyTipAndShortText() {
     QFETCH(bool, english);
-    English = english;
+    Language = LanguageOf(english);
 
     QSet<QString> tips;
     for (int m = 0; m < cv::MeridianCount; ++m) {
@@ -137,7 +138,7 @@ void TestDatabaseFile::everyPointText_data() {
 
 void TestDatabaseFile::everyPointText() {
     QFETCH(bool, english);
-    English = english;
+    Language = LanguageOf(english);
 
     QSet<QString> texts;
     for (int dominate = 0; dominate < cv::MeridianCount; ++dominate) {
@@ -185,7 +186,7 @@ void TestDatabaseFile::helpLegend() {
     QCOMPARE(rows.size(), cv::MeridianCount);
 
     std::array<cv::TMeridian, cv::MeridianCount> meridians{};
-    Db->ReadMeridians(meridians, english);
+    Db->ReadMeridians(meridians, LanguageOf(english));
     for (int i = 0; i < cv::MeridianCount; ++i) {
         const QStringList& row = rows[i];
         const cv::TMeridian& m = meridians[static_cast<std::size_t>(i)];

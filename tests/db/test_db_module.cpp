@@ -2,8 +2,12 @@
 // meridian list, and the files it must not trust (no database, a table or column missing, a
 // damaged page), each of which costs the user one message in the whole run.
 
+#include "DamagedTable.h"
 #include "RecordingSink.h"
 #include "db/DataModuleDB.h"
+#include "settings/InterfaceLanguage.h"
+#include "settings/SettingsStore.h"
+#include "tests/Language.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,7 +113,7 @@ QString Run(cv::TDataModuleDB& db, const TCall& call) {
         return db.GetPointText(call.A, call.B, call.C);
     default: {
         std::array<cv::TMeridian, cv::MeridianCount> rows{};
-        db.ReadMeridians(rows, false);
+        db.ReadMeridians(rows, cv::TLanguage::Russian);
         return QString::fromStdString(rows[0].Title);
     }
     }
@@ -227,13 +231,13 @@ void TestDataModuleDB::lookups() {
     QFETCH(QString, english);
 
     TRecordingSink sink;
-    bool englishOn = false;
+    cv::TLanguage language = cv::TLanguage::Russian;
     cv::TDataModuleDB db(
-        LookupFile, [&englishOn] { return englishOn; }, sink);
+        LookupFile, [&language] { return language; }, sink);
     QCOMPARE(Run(db, call), russian);
-    englishOn = true;
+    language = cv::TLanguage::English;
     QCOMPARE(Run(db, call), english);
-    englishOn = false;
+    language = cv::TLanguage::Russian;
     QCOMPARE(Run(db, call), russian);
     QCOMPARE(sink.Messages, QStringList());
 }
@@ -262,11 +266,11 @@ void TestDataModuleDB::bands() {
 
     QCOMPARE(cv::TipBand(percent), band);
     TRecordingSink sink;
-    bool englishOn = false;
+    cv::TLanguage language = cv::TLanguage::Russian;
     cv::TDataModuleDB db(
-        LookupFile, [&englishOn] { return englishOn; }, sink);
+        LookupFile, [&language] { return language; }, sink);
     QCOMPARE(db.GetHintText(4, percent), QStringLiteral("совет 4/%1").arg(band));
-    englishOn = true;
+    language = cv::TLanguage::English;
     QCOMPARE(db.GetHintText(4, percent), QStringLiteral("tip 4/%1").arg(band));
     QCOMPARE(sink.Messages, QStringList());
 }
@@ -290,7 +294,7 @@ void TestDataModuleDB::lookupsReleaseTheFile() {
 
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        LookupFile, [] { return false; }, sink);
+        LookupFile, [] { return cv::TLanguage::Russian; }, sink);
     QSqlDatabase connection = ConnectionOf(LookupFile);
     QVERIFY(connection.isOpen());
     for (int round = 0; round < 2; ++round) {
@@ -327,10 +331,10 @@ void TestDataModuleDB::readMeridians() {
 
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        file, [] { return false; }, sink);
+        file, [] { return cv::TLanguage::Russian; }, sink);
     std::array<cv::TMeridian, cv::MeridianCount> rows{};
     Prefill(rows);
-    db.ReadMeridians(rows, english);
+    db.ReadMeridians(rows, LanguageOf(english));
 
     QList<int> order = ids;
     std::sort(order.begin(), order.end());
@@ -368,17 +372,17 @@ void TestDataModuleDB::meridianNullsAndColourRange() {
 
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        file, [] { return false; }, sink);
+        file, [] { return cv::TLanguage::Russian; }, sink);
     std::array<cv::TMeridian, cv::MeridianCount> rows{};
     Prefill(rows);
-    db.ReadMeridians(rows, true);
+    db.ReadMeridians(rows, cv::TLanguage::English);
     QCOMPARE(rows[0].Title, std::string());
     QCOMPARE(rows[0].Hint, std::string());
     QCOMPARE(rows[0].Short, std::string());
     QCOMPARE(rows[0].Descript, std::string());
     // A part outside 0..255 must not spill into its neighbour.
     QCOMPARE(rows[0].Color, cv::RGBColor(0, 255, 0));
-    db.ReadMeridians(rows, false);
+    db.ReadMeridians(rows, cv::TLanguage::Russian);
     QCOMPARE(QString::fromStdString(rows[0].Title), QStringLiteral("Легкие"));
     QCOMPARE(QString::fromStdString(rows[0].Descript), QStringLiteral("о"));
     QCOMPARE(sink.Messages, QStringList());
@@ -436,9 +440,13 @@ void TestDataModuleDB::unusableFiles() {
             file.write(QByteArray("Chronovital reference texts\n").repeated(200));
     }
 
+    // The message is in the language of the installed translation, as in the program.
+    cv::TSettingsStore settings;
+    settings.SetLanguage(LanguageOf(english));
+    const cv::TInterfaceLanguage language(settings);
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        path, [english] { return english; }, sink);
+        path, [&settings] { return settings.Language(); }, sink);
     QVERIFY(!db.IsMissing());
     QVERIFY(!db.IsUsable());
     QVERIFY(sink.ErrorBoxes.isEmpty());
@@ -446,7 +454,7 @@ void TestDataModuleDB::unusableFiles() {
     for (int refresh = 0; refresh < 3; ++refresh) {
         std::array<cv::TMeridian, cv::MeridianCount> rows{};
         Prefill(rows);
-        db.ReadMeridians(rows, english);
+        db.ReadMeridians(rows, LanguageOf(english));
         for (const cv::TMeridian& row : rows) {
             QCOMPARE(row.Title, std::string());
             QCOMPARE(row.Color, cv::TColor{0});
@@ -477,33 +485,11 @@ void TestDataModuleDB::damagedPageOneMessage() {
     WRITE_DATABASE(file, Tables() << QStringLiteral("insert into hint values (4, 2, 'совет', 'tip', '', '')")
                                   << QStringLiteral("insert into point (dominate, meridian, percent, hint, hint_eng) "
                                                     "values (0, 3, 2, 'точка', 'point')"));
-    qint64 pageSize = 0;
-    qint64 rootPage = 0;
-    {
-        const QString connection = QStringLiteral("page-reader");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(file);
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.exec(QStringLiteral("pragma page_size")) && query.next());
-            pageSize = query.value(0).toLongLong();
-            QVERIFY(query.exec(QStringLiteral("select rootpage from sqlite_master where name = 'point'")) &&
-                    query.next());
-            rootPage = query.value(0).toLongLong();
-        }
-        QSqlDatabase::removeDatabase(connection);
-    }
-    QVERIFY(pageSize > 0 && rootPage > 1);
-    QFile damaged(file);
-    QVERIFY(damaged.open(QIODevice::ReadWrite));
-    QVERIFY(damaged.seek((rootPage - 1) * pageSize));
-    QCOMPARE(damaged.write(QByteArray(static_cast<qsizetype>(pageSize), '\xff')), pageSize);
-    damaged.close();
+    QVERIFY(DamageTable(file, QStringLiteral("point")));
 
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        file, [] { return false; }, sink);
+        file, [] { return cv::TLanguage::Russian; }, sink);
     QVERIFY(db.IsUsable());
     QCOMPARE(db.GetHintText(4, 50), QStringLiteral("совет"));
     for (int i = 0; i < 5; ++i) {
@@ -524,7 +510,7 @@ void TestDataModuleDB::damagedPageOneMessage() {
 void TestDataModuleDB::untrustedConnection() {
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        LookupFile, [] { return false; }, sink);
+        LookupFile, [] { return cv::TLanguage::Russian; }, sink);
     QVERIFY(db.IsUsable());
     QSqlQuery query(ConnectionOf(LookupFile));
     QVERIFY(query.exec(QStringLiteral("pragma query_only")) && query.next());
@@ -541,7 +527,7 @@ void TestDataModuleDB::untrustedConnection() {
 void TestDataModuleDB::missingFile() {
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        PathOf(QStringLiteral("absent/Chronovital.dat")), [] { return false; }, sink);
+        PathOf(QStringLiteral("absent/Chronovital.dat")), [] { return cv::TLanguage::Russian; }, sink);
     QVERIFY(db.IsMissing());
     QCOMPARE(sink.Messages, QStringList{QStringLiteral("Файл базы данных не найден!")});
 
@@ -551,7 +537,7 @@ void TestDataModuleDB::missingFile() {
     QCOMPARE(db.GetPointText(3, 0, 2), QString());
     std::array<cv::TMeridian, cv::MeridianCount> rows{};
     Prefill(rows);
-    db.ReadMeridians(rows, false);
+    db.ReadMeridians(rows, cv::TLanguage::Russian);
     QCOMPARE(rows[0].Title, std::string("old"));
     QCOMPARE(sink.Messages.size(), 1);
     QVERIFY(sink.ErrorBoxes.isEmpty());
@@ -574,9 +560,12 @@ void TestDataModuleDB::reportErrorOnce() {
     QFETCH(QString, caption);
     QFETCH(QString, lead);
 
+    cv::TSettingsStore settings;
+    settings.SetLanguage(LanguageOf(english));
+    const cv::TInterfaceLanguage language(settings);
     TRecordingSink sink;
     cv::TDataModuleDB db(
-        LookupFile, [english] { return english; }, sink);
+        LookupFile, [&settings] { return settings.Language(); }, sink);
     db.ReportError(QStringLiteral("no such table: meridian"));
     db.ReportError(QStringLiteral("a second failure"));
     QCOMPARE(sink.ErrorBoxes.size(), 1);
@@ -595,9 +584,9 @@ void TestDataModuleDB::twoModulesAtOnce() {
 
     TRecordingSink sink;
     auto first = std::make_unique<cv::TDataModuleDB>(
-        LookupFile, [] { return false; }, sink);
+        LookupFile, [] { return cv::TLanguage::Russian; }, sink);
     cv::TDataModuleDB second(
-        other, [] { return false; }, sink);
+        other, [] { return cv::TLanguage::Russian; }, sink);
     QCOMPARE(first->GetHintText(4, 50), QStringLiteral("совет 4/2"));
     QCOMPARE(second.GetHintText(4, 50), QStringLiteral("другой"));
     first.reset();

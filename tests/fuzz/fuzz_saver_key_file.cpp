@@ -47,13 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = cv::fuzz::Bytes(data + 1, size - 1);
 
     const TTextStore store(text);
-    const cv::saver::TSaverSettingsReading reading = cv::saver::ReadSaverSettings(store, regional, false);
-    static_cast<void>(cv::saver::BadValuesText(reading.Problems, store.Location(), reading.Settings.Rus));
+    const cv::saver::TSaverSettingsReading reading =
+        cv::saver::ReadSaverSettings(store, regional, cv::TLanguage::English);
+    static_cast<void>(
+        cv::saver::BadValuesText(reading.Problems, store.Location(), reading.Settings.Language));
 
     TTextStore saved(text);
     cv::saver::WriteSaverSettings(saved, reading.Settings, regional);
     const TTextStore reread(saved.Text.Text());
-    const cv::saver::TSaverSettingsReading again = cv::saver::ReadSaverSettings(reread, regional, false);
+    const cv::saver::TSaverSettingsReading again =
+        cv::saver::ReadSaverSettings(reread, regional, cv::TLanguage::English);
     Expect(again.Settings == reading.Settings, "the settings written read back the same");
     Expect(again.Problems.empty(), "the settings written read back without a complaint");
     Expect(Same(reread.Read("Other"), store.Read("Other")), "a write keeps the values of other names");

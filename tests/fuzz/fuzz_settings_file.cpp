@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const QLocale& locale = cv::fuzz::SettingsLocale(size);
-    const cv::TSettingsDefaults defaults{QRect(0, 0, 1920, 1080), QSize(821, 617), 15, true};
+    const cv::TSettingsDefaults defaults{QRect(0, 0, 1920, 1080), QSize(821, 617), 15,
+                                         cv::TLanguage::English};
     const cv::TSettingsValues values = cv::ReadSettings(ini, defaults, locale);
     cv::TIniFile saved = ini;
     cv::WriteSettings(saved, values, locale);

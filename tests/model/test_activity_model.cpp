@@ -239,10 +239,10 @@ private slots:
     void zones_data() {
         QTest::addColumn<int>("percent");
         QTest::addColumn<int>("zone");
-        const std::pair<int, cv::Zone> rows[] = {
-            {0, cv::Zone::Bad},   {9, cv::Zone::Bad},   {10, cv::Zone::SoSo}, {29, cv::Zone::SoSo},
-            {30, cv::Zone::Good}, {70, cv::Zone::Good}, {71, cv::Zone::SoSo}, {90, cv::Zone::SoSo},
-            {91, cv::Zone::Bad},  {100, cv::Zone::Bad}};
+        const std::pair<int, cv::TZone> rows[] = {
+            {0, cv::TZone::Bad},   {9, cv::TZone::Bad},   {10, cv::TZone::SoSo}, {29, cv::TZone::SoSo},
+            {30, cv::TZone::Good}, {70, cv::TZone::Good}, {71, cv::TZone::SoSo}, {90, cv::TZone::SoSo},
+            {91, cv::TZone::Bad},  {100, cv::TZone::Bad}};
         for (const auto& [percent, zone] : rows)
             QTest::addRow("%d", percent) << percent << static_cast<int>(zone);
     }

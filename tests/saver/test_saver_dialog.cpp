@@ -83,7 +83,7 @@ void TestSaverDialog::captions() {
     QFETCH(QStringList, texts);
     TMemoryStore store;
     TFormSettings dialog(store, Iso, Site);
-    dialog.Fill(rus, true, "Anna", Born);
+    dialog.Fill(rus ? cv::TLanguage::Russian : cv::TLanguage::English, true, "Anna", Born);
     dialog.show();
     QCOMPARE(Find<QCheckBox>(dialog, "CheckBoxEnglish")->isChecked(), !rus);
     const QStringList shown{dialog.windowTitle(),      Text(dialog, "CheckBoxStar"),
@@ -100,7 +100,7 @@ void TestSaverDialog::captions() {
 void TestSaverDialog::englishSwitchesAtOnce() {
     TMemoryStore store;
     TFormSettings dialog(store, Iso, Site);
-    dialog.Fill(true, true, "Anna", Born);
+    dialog.Fill(cv::TLanguage::Russian, true, "Anna", Born);
     dialog.show();
     const QString russianCopyright = Text(dialog, "LabelCopyright");
     Click(Find<QCheckBox>(dialog, "CheckBoxEnglish"));
@@ -149,7 +149,7 @@ void TestSaverDialog::userNameIsLimited() {
 void TestSaverDialog::okWritesTheFourValues() {
     TMemoryStore store;
     TFormSettings dialog(store, Iso, Site);
-    dialog.Fill(true, true, "Anna", Born);
+    dialog.Fill(cv::TLanguage::Russian, true, "Anna", Born);
     dialog.show();
     Click(Find<QCheckBox>(dialog, "CheckBoxEnglish"));
     Click(Find<QCheckBox>(dialog, "CheckBoxStar"));
@@ -168,7 +168,7 @@ void TestSaverDialog::okWritesTheFourValues() {
 void TestSaverDialog::closeBoxWritesNothing() {
     TMemoryStore store;
     TFormSettings dialog(store, Iso, Site);
-    dialog.Fill(true, true, "Anna", Born);
+    dialog.Fill(cv::TLanguage::Russian, true, "Anna", Born);
     dialog.show();
     Click(Find<QCheckBox>(dialog, "CheckBoxEnglish"));
     Find<QLineEdit>(dialog, "EditUser")->setText(QStringLiteral("changed"));
@@ -185,14 +185,14 @@ void TestSaverDialog::roundTripThroughTheKeyFile() {
     {
         TKeyFileStore store(path);
         TFormSettings dialog(store, dates, Site);
-        dialog.Fill(false, false, "Анна \"Ан\" Петрова", Born);
+        dialog.Fill(cv::TLanguage::English, false, "Анна \"Ан\" Петрова", Born);
         dialog.show();
         QTest::mouseClick(Find<QPushButton>(dialog, "BitBtnOk"), Qt::LeftButton);
     }
     // What the next start reads, to the second of the regional long time.
-    const TSaverSettingsReading back = ReadSaverSettings(TKeyFileStore(path), dates, true);
+    const TSaverSettingsReading back = ReadSaverSettings(TKeyFileStore(path), dates, cv::TLanguage::Russian);
     QVERIFY(back.Problems.empty());
-    QCOMPARE(back.Settings.Rus, false);
+    QCOMPARE(back.Settings.Language, cv::TLanguage::English);
     QCOMPARE(back.Settings.Star, false);
     QCOMPARE(QString::fromStdString(back.Settings.User), QStringLiteral("Анна \"Ан\" Петрова"));
     QCOMPARE(back.Settings.Birth, Born);
@@ -207,7 +207,7 @@ void TestSaverDialog::failedWriteIsTold() {
     TFormSettings dialog(store, Iso, Site);
     QStringList told;
     dialog.SetErrorReporter([&told](const QString& text) { told << text; });
-    dialog.Fill(false, true, "Anna", Born);
+    dialog.Fill(cv::TLanguage::English, true, "Anna", Born);
     dialog.show();
     QTest::mouseClick(Find<QPushButton>(dialog, "BitBtnOk"), Qt::LeftButton);
     QCOMPARE(told.size(), 1);
@@ -242,7 +242,7 @@ void TestSaverDialog::siteLink() {
         opened << url;
         return true;
     });
-    dialog.Fill(!english, true, "Anna", Born);
+    dialog.Fill(english ? cv::TLanguage::English : cv::TLanguage::Russian, true, "Anna", Born);
     dialog.show();
     auto* link = Find<QLabel>(dialog, "LabelSite");
     QCOMPARE(link->text(), label);
@@ -261,7 +261,7 @@ void TestSaverDialog::setParamShowsModally() {
         title = dialog.windowTitle();
         Find<QPushButton>(dialog, "BitBtnOk")->click();
     });
-    dialog.SetParam(false, true, "Anna", Born);
+    dialog.SetParam(cv::TLanguage::English, true, "Anna", Born);
     QVERIFY(modal);
     QCOMPARE(title, QStringLiteral("Settings"));
     QCOMPARE(store.Commits, 1);

@@ -22,7 +22,7 @@ const TDateTime Midnight2000 = EncodeDateTime(2000, 1, 1);
 
 TFrameInput WorkedExample(int width = 1024, int height = 768) {
     TFrameInput input;
-    input.Settings = TSaverSettings{false, false, "Anna", Midnight2000};
+    input.Settings = TSaverSettings{cv::TLanguage::English, false, "Anna", Midnight2000};
     input.Now = Midnight2000;
     input.Width = width;
     input.Height = height;
@@ -157,7 +157,8 @@ void TestSaverFrame::middleAndCornerTexts() {
     QFETCH(QString, close);
     QFETCH(QString, title);
     TFrameInput input = WorkedExample();
-    input.Settings = TSaverSettings{rus, false, "Анна", EncodeDateTime(1985, 3, 7, 14, 30, 59)};
+    input.Settings = TSaverSettings{rus ? cv::TLanguage::Russian : cv::TLanguage::English, false, "Анна",
+                                    EncodeDateTime(1985, 3, 7, 14, 30, 59)};
     input.Now = EncodeDateTime(2024, 9, 17, 5, 7, 42);
     input.TimeSeparator.assign(1, '.');
     const TFrame f = ComputeFrame(input);

@@ -28,7 +28,7 @@ QImage Picture(const TFrameInput& input) {
 
 TFrameInput Input(TDateTime now, int width, int height, bool star = false, bool preview = false) {
     TFrameInput input;
-    input.Settings = TSaverSettings{false, star, "Anna", EncodeDateTime(2000, 1, 1)};
+    input.Settings = TSaverSettings{cv::TLanguage::English, star, "Anna", EncodeDateTime(2000, 1, 1)};
     input.Now = now;
     input.Width = width;
     input.Height = height;

@@ -84,44 +84,49 @@ void TestSaverSettings::read_data() {
     };
 
     QTest::newRow("nothing stored, Russian system")
-        << TValues{} << true << TSaverSettings{true, true, RussianDefault, defaultBirth} << P{};
+        << TValues{} << true << TSaverSettings{cv::TLanguage::Russian, true, RussianDefault, defaultBirth}
+        << P{};
     QTest::newRow("nothing stored, other system")
-        << TValues{} << false << TSaverSettings{false, true, EnglishDefault, defaultBirth} << P{};
+        << TValues{} << false << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth}
+        << P{};
     QTest::newRow("English 1 on a Russian system")
         << TValues{{"English", S::Number(1)}} << true
-        << TSaverSettings{false, true, EnglishDefault, defaultBirth} << P{};
+        << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth} << P{};
     QTest::newRow("English 0 on another system: Russian default user")
         << TValues{{"English", S::Number(0)}} << false
-        << TSaverSettings{true, true, RussianDefault, defaultBirth} << P{};
+        << TSaverSettings{cv::TLanguage::Russian, true, RussianDefault, defaultBirth} << P{};
     QTest::newRow("any number but 0 is true")
         << TValues{{"English", S::Number(7)}, {"Star", S::Number(2)}} << true
-        << TSaverSettings{false, true, EnglishDefault, defaultBirth} << P{};
+        << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth} << P{};
     QTest::newRow("all four") << TValues{{"English", S::Number(1)},
                                          {"Star", S::Number(0)},
                                          {"User", S::Text("Anna")},
                                          {"Birth", S::Text("1985-03-07 14:30:05")}}
-                              << true << TSaverSettings{false, false, "Anna", Born} << P{};
+                              << true << TSaverSettings{cv::TLanguage::English, false, "Anna", Born} << P{};
     QTest::newRow("an empty user stays empty")
-        << TValues{{"User", S::Text("")}} << false << TSaverSettings{false, true, "", defaultBirth} << P{};
+        << TValues{{"User", S::Text("")}} << false
+        << TSaverSettings{cv::TLanguage::English, true, "", defaultBirth} << P{};
     QTest::newRow("English as a text")
         << TValues{{"English", S::Text("1")}} << true
-        << TSaverSettings{true, true, RussianDefault, defaultBirth} << P{wrong("English", "1")};
+        << TSaverSettings{cv::TLanguage::Russian, true, RussianDefault, defaultBirth}
+        << P{wrong("English", "1")};
     QTest::newRow("Star as a text") << TValues{{"Star", S::Text("no")}} << false
-                                    << TSaverSettings{false, true, EnglishDefault, defaultBirth}
+                                    << TSaverSettings{cv::TLanguage::English, true, EnglishDefault,
+                                                      defaultBirth}
                                     << P{wrong("Star", "no")};
     QTest::newRow("User as a number")
         << TValues{{"User", S::Number(5)}} << false
-        << TSaverSettings{false, true, EnglishDefault, defaultBirth} << P{wrong("User")};
+        << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth} << P{wrong("User")};
     QTest::newRow("Birth as a number")
         << TValues{{"Birth", S::Number(5)}} << false
-        << TSaverSettings{false, true, EnglishDefault, defaultBirth} << P{wrong("Birth")};
+        << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth} << P{wrong("Birth")};
     QTest::newRow("Birth that is no date")
         << TValues{{"Birth", S::Text("1985-02-30 10:00:00")}} << false
-        << TSaverSettings{false, true, EnglishDefault, defaultBirth}
+        << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth}
         << P{TBadStoredValue{"Birth", "1985-02-30 10:00:00", TBadStoredValue::TWhy::NotADate}};
     QTest::newRow("every value of another kind, in the order they are read")
         << TValues{{"English", S::Other()}, {"Star", S::Other()}, {"User", S::Other()}, {"Birth", S::Other()}}
-        << true << TSaverSettings{true, true, RussianDefault, defaultBirth}
+        << true << TSaverSettings{cv::TLanguage::Russian, true, RussianDefault, defaultBirth}
         << P{wrong("English"), wrong("Star"), wrong("User"), wrong("Birth")};
 }
 
@@ -132,8 +137,9 @@ void TestSaverSettings::read() {
     QFETCH(std::vector<TBadStoredValue>, problems);
     TMemoryStore store;
     store.Values = values;
-    const TSaverSettingsReading reading = ReadSaverSettings(store, TIsoDateTime(), systemRussian);
-    QCOMPARE(reading.Settings.Rus, expected.Rus);
+    const TSaverSettingsReading reading = ReadSaverSettings(
+        store, TIsoDateTime(), systemRussian ? cv::TLanguage::Russian : cv::TLanguage::English);
+    QCOMPARE(reading.Settings.Language, expected.Language);
     QCOMPARE(reading.Settings.Star, expected.Star);
     QCOMPARE(reading.Settings.User, expected.User);
     QCOMPARE(reading.Settings.Birth, expected.Birth);
@@ -142,24 +148,26 @@ void TestSaverSettings::read() {
 
 void TestSaverSettings::writeInOrder() {
     TMemoryStore store;
-    WriteSaverSettings(store, TSaverSettings{true, false, "Иван", Born}, TIsoDateTime());
+    WriteSaverSettings(store, TSaverSettings{cv::TLanguage::Russian, false, "Иван", Born}, TIsoDateTime());
     QCOMPARE(store.Writes, (std::vector<std::string>{"English=number:0", "Star=number:0", "User=text:Иван",
                                                      "Birth=text:1985-03-07 14:30:05"}));
     QCOMPARE(store.Commits, 1);
     // What is written reads back.
-    const TSaverSettingsReading back = ReadSaverSettings(store, TIsoDateTime(), false);
-    QVERIFY(back.Settings == (TSaverSettings{true, false, "Иван", Born}));
+    const TSaverSettingsReading back = ReadSaverSettings(store, TIsoDateTime(), cv::TLanguage::English);
+    QVERIFY(back.Settings == (TSaverSettings{cv::TLanguage::Russian, false, "Иван", Born}));
     QVERIFY(back.Problems.empty());
 }
 
 void TestSaverSettings::badValuesText() {
     const std::vector<TBadStoredValue> problems{{"Star", "", TBadStoredValue::TWhy::WrongKind},
                                                 {"Birth", "tomorrow", TBadStoredValue::TWhy::NotADate}};
-    const QString english = QString::fromStdString(BadValuesText(problems, "/home/anna/x.conf", false));
+    const QString english =
+        QString::fromStdString(BadValuesText(problems, "/home/anna/x.conf", cv::TLanguage::English));
     QVERIFY(english.contains(QLatin1String("/home/anna/x.conf")));
     QVERIFY(english.contains(QLatin1String("\"Star\": must be a number")));
     QVERIFY(english.contains(QLatin1String("\"Birth\": not a date and time: \"tomorrow\"")));
-    const QString russian = QString::fromStdString(BadValuesText(problems, "/home/anna/x.conf", true));
+    const QString russian =
+        QString::fromStdString(BadValuesText(problems, "/home/anna/x.conf", cv::TLanguage::Russian));
     QVERIFY(russian.contains(QStringLiteral("не дата и время: \"tomorrow\"")));
 }
 
@@ -264,14 +272,15 @@ void TestSaverSettings::keyFileStoreWrongKinds() {
     const QString path = dir.filePath(QStringLiteral("ChronovitalSaver.conf"));
     WriteFile(path, "English=\"yes\"\nStar=dword:1\nUser=dword:00000003\nBirth=\"someday\"\n");
     const TKeyFileStore store(path);
-    const TSaverSettingsReading reading =
-        ReadSaverSettings(store, TQtRegionalDateTime(QLocale(QLocale::Russian, QLocale::Russia)), false);
+    const TSaverSettingsReading reading = ReadSaverSettings(
+        store, TQtRegionalDateTime(QLocale(QLocale::Russian, QLocale::Russia)), cv::TLanguage::English);
     QCOMPARE(reading.Problems.size(), std::size_t(3));
     QCOMPARE(reading.Problems[0].Name, std::string("English"));
     QCOMPARE(reading.Problems[1].Name, std::string("User"));
     QCOMPARE(reading.Problems[2].Name, std::string("Birth"));
     QCOMPARE(reading.Problems[2].Why, TBadStoredValue::TWhy::NotADate);
-    QVERIFY(reading.Settings == (TSaverSettings{false, true, EnglishDefault, EncodeDateTime(2000, 1, 1)}));
+    QVERIFY(reading.Settings ==
+            (TSaverSettings{cv::TLanguage::English, true, EnglishDefault, EncodeDateTime(2000, 1, 1)}));
 }
 
 void TestSaverSettings::keyFileStoreRoundTrip() {
@@ -280,13 +289,13 @@ void TestSaverSettings::keyFileStoreRoundTrip() {
     const TQtRegionalDateTime dates(QLocale(QLocale::English, QLocale::UnitedStates));
     {
         TKeyFileStore store(path);
-        WriteSaverSettings(store, TSaverSettings{false, false, "Anna \"Nan\"", Born}, dates);
+        WriteSaverSettings(store, TSaverSettings{cv::TLanguage::English, false, "Anna \"Nan\"", Born}, dates);
     }
     QVERIFY(FileText(path).contains("English=dword:00000001\nStar=dword:00000000\nUser=\"Anna \\\"Nan\\\"\"\n"
                                     "Birth=\"3/7/1985 2:30:05 PM\"\n"));
-    const TSaverSettingsReading back = ReadSaverSettings(TKeyFileStore(path), dates, true);
+    const TSaverSettingsReading back = ReadSaverSettings(TKeyFileStore(path), dates, cv::TLanguage::Russian);
     QVERIFY(back.Problems.empty());
-    QVERIFY(back.Settings == (TSaverSettings{false, false, "Anna \"Nan\"", Born}));
+    QVERIFY(back.Settings == (TSaverSettings{cv::TLanguage::English, false, "Anna \"Nan\"", Born}));
 }
 
 void TestSaverSettings::keyFileStoreCommitFails() {

@@ -215,8 +215,9 @@ void TestSaverWindow::windowsShareTheCountdown() {
 }
 
 void TestSaverWindow::windowPaintsTheFrame() {
-    const TSaverPicture picture(TSaverSettings{false, false, "Anna", EncodeDateTime(2000, 1, 1)}, ":",
-                                "LUMIVARA", [] { return EncodeDateTime(2000, 1, 1); });
+    const TSaverPicture picture(
+        TSaverSettings{cv::TLanguage::English, false, "Anna", EncodeDateTime(2000, 1, 1)}, ":", "LUMIVARA",
+        [] { return EncodeDateTime(2000, 1, 1); });
     TInputRule rule(false);
     TSaverWindow window(picture, rule);
     window.resize(800, 600);

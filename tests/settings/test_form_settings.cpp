@@ -6,6 +6,7 @@
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
 #include "platform/qt/Fonts.h"
+#include "tests/Language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,7 +54,7 @@ void ChangeAll(TSettingsStore& store) {
     store.SetPeriod(45);
     store.SetColors(false);
     store.SetTimes(false);
-    store.SetEnglish(false);
+    store.SetLanguage(cv::TLanguage::Russian);
     store.SetGood(0x123456);
     store.SetSoso(0xF0FBFF);
     store.SetBad(0xA4A0A0);
@@ -299,7 +300,8 @@ void TestFormSettings::editsWriteStore_data() {
                             << QVariant(false) << 1;
     QTest::newRow("Times") << click("CheckBoxTimes") << StoreRead([](auto& s) { return QVariant(s.Times()); })
                            << QVariant(false) << 1;
-    QTest::newRow("English") << click("CheckBoxEnglish") << StoreRead([](auto& s) { return QVariant(s.English()); })
+    QTest::newRow("English") << click("CheckBoxEnglish")
+                             << StoreRead([](auto& s) { return QVariant(IsEnglish(s.Language())); })
                              << QVariant(false) << 1;
     QTest::newRow("Period stepped") << FormAction([](TFormSettings& f) {
         QTest::keyClick(Child<QSpinBox>(f, "SpinEditPeriod"), Qt::Key_Up);
@@ -452,14 +454,14 @@ void TestFormSettings::languageSwitch() {
     const auto* english = Child<QCheckBox>(form, "CheckBoxEnglish");
 
     QTest::mouseClick(Child<QCheckBox>(form, "CheckBoxEnglish"), Qt::LeftButton);
-    QCOMPARE(store.English(), false);
+    QCOMPARE(IsEnglish(store.Language()), false);
     QTRY_COMPARE(form.windowTitle(), QStringLiteral("Настройки"));
     QCOMPARE(group->title(), QStringLiteral("Пользователь"));
     QCOMPARE(label->text(), QStringLiteral("День и время рождения:"));
     QCOMPARE(english->text(), QStringLiteral("English"));
     QCOMPARE(QCoreApplication::translate("cv::TFormSettings", "Settings"), QStringLiteral("Настройки"));
 
-    store.SetEnglish(true);
+    store.SetLanguage(cv::TLanguage::English);
     QVERIFY(english->isChecked());
     QTRY_COMPARE(form.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(group->title(), QStringLiteral("User"));

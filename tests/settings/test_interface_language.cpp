@@ -5,6 +5,7 @@
 #include "settings/FormSettings.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
+#include "tests/Language.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -69,11 +70,11 @@ void TestInterfaceLanguage::followsEnglish() {
     QFETCH(QString, expected);
 
     TSettingsStore store;
-    store.SetEnglish(englishAtStart);
+    store.SetLanguage(LanguageOf(englishAtStart));
     {
         const TInterfaceLanguage language(store);
-        for (const bool english : switches)
-            store.SetEnglish(english);
+        for (const bool inEnglish : switches)
+            store.SetLanguage(LanguageOf(inEnglish));
         QCOMPARE(Translated("Program"), expected);
         QCOMPARE(QtYes(), expected == QLatin1String("Program") ? QStringLiteral("&Yes") : QStringLiteral("&Да"));
     }
@@ -91,13 +92,13 @@ void TestInterfaceLanguage::dialogCaption_data() {
 void TestInterfaceLanguage::dialogCaption() {
     QFETCH(bool, russianFirst);
     TSettingsStore store;
-    store.SetEnglish(!russianFirst);
+    store.SetLanguage(LanguageOf(!russianFirst));
     const TInterfaceLanguage language(store);
     TFormSettings form(store);
     form.show();
     QCOMPARE(form.windowTitle(), russianFirst ? QStringLiteral("Настройки") : QStringLiteral("Settings"));
 
-    store.SetEnglish(russianFirst);
+    store.SetLanguage(LanguageOf(russianFirst));
     QTRY_COMPARE(form.windowTitle(), russianFirst ? QStringLiteral("Settings") : QStringLiteral("Настройки"));
     QCOMPARE(form.findChild<QCheckBox*>(QStringLiteral("CheckBoxEnglish"))->isChecked(), russianFirst);
 }
@@ -107,10 +108,10 @@ void TestInterfaceLanguage::switchedBeforeOtherListeners() {
     TSettingsStore store;
     const TInterfaceLanguage language(store);
     QStringList heard;
-    connect(&store, &TSettingsStore::EnglishChanged, this, [&] { heard << Translated("Settings"); });
+    connect(&store, &TSettingsStore::LanguageChanged, this, [&] { heard << Translated("Settings"); });
 
-    store.SetEnglish(false);
-    store.SetEnglish(true);
+    store.SetLanguage(cv::TLanguage::Russian);
+    store.SetLanguage(cv::TLanguage::English);
     QCOMPARE(heard, QStringList({QStringLiteral("Настройки"), QStringLiteral("Settings")}));
 }
 
@@ -128,9 +129,9 @@ void TestInterfaceLanguage::qtOwnTexts() {
     QFETCH(QString, cancel);
     QFETCH(QString, colorTitle);
     TSettingsStore store;
-    store.SetEnglish(!english);
+    store.SetLanguage(LanguageOf(!english));
     const TInterfaceLanguage language(store);
-    store.SetEnglish(english);
+    store.SetLanguage(LanguageOf(english));
 
     QMessageBox box(QMessageBox::Question, QStringLiteral("Chronovital"), QStringLiteral("?"),
                     QMessageBox::Ok | QMessageBox::Cancel);
@@ -153,11 +154,11 @@ void TestInterfaceLanguage::birthMonthNames() {
     QFETCH(QString, field);
     QFETCH(QString, calendarMonth);
     TSettingsStore store;
-    store.SetEnglish(!english);
+    store.SetLanguage(LanguageOf(!english));
     store.SetBirth(EncodeDateTime(1990, 1, 15, 7, 30));
     const TInterfaceLanguage language(store);
     TFormSettings form(store);
-    store.SetEnglish(english);
+    store.SetLanguage(LanguageOf(english));
 
     auto* picker = form.findChild<QDateTimeEdit*>(QStringLiteral("DateTimePickerBirth"));
     QVERIFY(picker);

@@ -3,8 +3,10 @@
 // whole, and a save that never leaves half a file, not even when the writer is killed.
 
 #include "settings/ColorNames.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
+#include "tests/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +31,17 @@ constexpr TColor Green = 0x008000;
 constexpr TColor Yellow = 0x00FFFF;
 constexpr TColor Red = 0x0000FF;
 
-TSettingsDefaults Defaults(bool english = true) { return TSettingsDefaults{Screen, MainWindow, 15, english}; }
+// The message of a load in a language: the store's language puts its translation in place.
+QString LoadMessageIn(bool inEnglish, const TSettingsFile& file, const TSettingsLoad& load) {
+    TSettingsStore store;
+    store.SetLanguage(LanguageOf(inEnglish));
+    const TInterfaceLanguage language(store);
+    return file.LoadMessage(load);
+}
+
+TSettingsDefaults Defaults(TLanguage language = TLanguage::English) {
+    return TSettingsDefaults{Screen, MainWindow, 15, language};
+}
 
 TIniFile Parse(const QByteArray& text) {
     TIniFile ini;
@@ -63,7 +75,7 @@ TSettingsValues SampleValues() {
     v.Period = 45;
     v.Colors = false;
     v.Times = true;
-    v.English = false;
+    v.Language = TLanguage::Russian;
     v.Good = 0x123456;
     v.Soso = 0xF0FBFF;
     v.Bad = 0xFF000000;
@@ -130,7 +142,7 @@ void TestSettingsFile::missingFileGivesDefaults() {
     QVERIFY(dir.isValid());
     const TIniFile missing(dir.filePath(QStringLiteral("Chronovital.ini")));
 
-    const TSettingsValues v = ReadSettings(missing, Defaults(english), QLocale::c());
+    const TSettingsValues v = ReadSettings(missing, Defaults(LanguageOf(english)), QLocale::c());
     QCOMPARE(v.MainLeft, 557);
     QCOMPARE(v.MainTop, 240);
     QCOMPARE(v.Points, true);
@@ -141,7 +153,7 @@ void TestSettingsFile::missingFileGivesDefaults() {
     QCOMPARE(v.Period, 15);
     QCOMPARE(v.Colors, true);
     QCOMPARE(v.Times, true);
-    QCOMPARE(v.English, english);
+    QCOMPARE(v.Language, LanguageOf(english));
     QCOMPARE(v.Good, Green);
     QCOMPARE(v.Soso, Yellow);
     QCOMPARE(v.Bad, Red);
@@ -370,13 +382,17 @@ void TestSettingsFile::appliedInFileOrder() {
     connect(&store, &TSettingsStore::Changed, this, [&] {
         TSettingsValues now;
         CollectSettings(store, now);
-        const std::pair<const char*, bool> differs[] = {
-            {"Minimize", now.Minimize != before.Minimize}, {"Tips", now.Tips != before.Tips},
-            {"Period", now.Period != before.Period},       {"Colors", now.Colors != before.Colors},
-            {"Times", now.Times != before.Times},          {"English", now.English != before.English},
-            {"Good", now.Good != before.Good},             {"Soso", now.Soso != before.Soso},
-            {"Bad", now.Bad != before.Bad},                {"Names", now.Names != before.Names},
-            {"Birth", now.Birth != before.Birth}};
+        const std::pair<const char*, bool> differs[] = {{"Minimize", now.Minimize != before.Minimize},
+                                                        {"Tips", now.Tips != before.Tips},
+                                                        {"Period", now.Period != before.Period},
+                                                        {"Colors", now.Colors != before.Colors},
+                                                        {"Times", now.Times != before.Times},
+                                                        {"English", now.Language != before.Language},
+                                                        {"Good", now.Good != before.Good},
+                                                        {"Soso", now.Soso != before.Soso},
+                                                        {"Bad", now.Bad != before.Bad},
+                                                        {"Names", now.Names != before.Names},
+                                                        {"Birth", now.Birth != before.Birth}};
         for (const auto& [name, changed] : differs)
             if (changed)
                 order << QLatin1String(name);
@@ -566,13 +582,13 @@ void TestSettingsFile::damagedFileKeptBeforeWriting() {
     QVERIFY(load.CopyNeeded);
     QVERIFY2(load.CopyKept, qPrintable(load.CopyError));
     QCOMPARE(ReadAll(file.CopyPath()), original);
-    for (const bool english : {true, false}) {
-        const QString message = file.LoadMessage(load, english);
+    for (const bool inEnglish : {true, false}) {
+        const QString message = LoadMessageIn(inEnglish, file, load);
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)) &&
                      message.contains(QDir::toNativeSeparators(file.CopyPath())),
                  qPrintable(message));
-        QCOMPARE(message.contains(QStringLiteral("settings file")), english);
-        QCOMPARE(message.contains(QStringLiteral("Файл настроек")), !english);
+        QCOMPARE(message.contains(QStringLiteral("settings file")), inEnglish);
+        QCOMPARE(message.contains(QStringLiteral("Файл настроек")), !inEnglish);
     }
 
     TSettingsValues values = ReadSettings(load.Ini, Defaults(), QLocale::c());
@@ -592,7 +608,7 @@ void TestSettingsFile::damagedFileKeptBeforeWriting() {
     const TSettingsLoad again = file.Load();
     QCOMPARE(again.Ini.ReadResult(), cv::TIniRead::Whole);
     QVERIFY(!again.CopyNeeded);
-    QCOMPARE(file.LoadMessage(again, true), QString());
+    QCOMPARE(LoadMessageIn(true, file, again), QString());
     QCOMPARE(ReadSettings(again.Ini, Defaults(), QLocale::c()), values);
     QCOMPARE(ReadAll(file.CopyPath()), original);
 
@@ -617,10 +633,10 @@ void TestSettingsFile::noCopyNoWriting() {
     QVERIFY(load.CopyNeeded);
     QVERIFY(!load.CopyKept);
     QVERIFY(!load.CopyError.isEmpty());
-    const QString message = file.LoadMessage(load, true);
+    const QString message = LoadMessageIn(true, file, load);
     QVERIFY2(message.contains(QStringLiteral("will not be saved")) && message.contains(load.CopyError),
              qPrintable(message));
-    QVERIFY(file.LoadMessage(load, false).contains(QStringLiteral("не будут записаны")));
+    QVERIFY(LoadMessageIn(false, file, load).contains(QStringLiteral("не будут записаны")));
 
     load.Ini.WriteInteger(u"Chronovital", u"Left", 6);
     QString error;
@@ -659,7 +675,7 @@ void TestSettingsFile::notAFileNotWritten() {
     TSettingsLoad load = file.Load();
     QCOMPARE(load.Ini.ReadResult(), cv::TIniRead::NotAFile);
     QVERIFY(!load.CopyNeeded);
-    QCOMPARE(file.LoadMessage(load, true), QString());
+    QCOMPARE(LoadMessageIn(true, file, load), QString());
     WriteSettings(load.Ini, SampleValues(), QLocale::c());
     QString error;
     QVERIFY(!file.Save(load, &error));

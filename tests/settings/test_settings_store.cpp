@@ -2,6 +2,7 @@
 // make a change act at once, sent once per real change and in a fixed order.
 
 #include "settings/SettingsStore.h"
+#include "tests/Language.h"
 
 #include <QTest>
 
@@ -22,8 +23,9 @@ constexpr TColor Red = 0x0000FF;
 // Every announcement the store makes, in order, with its argument.
 QStringList Announcements(TSettingsStore& store, const StoreAction& action) {
     QStringList calls;
-    QObject::connect(&store, &TSettingsStore::EnglishChanged, [&](bool english) {
-        calls << (english ? QStringLiteral("English on") : QStringLiteral("English off"));
+    QObject::connect(&store, &TSettingsStore::LanguageChanged, [&](cv::TLanguage language) {
+        calls << (language == cv::TLanguage::English ? QStringLiteral("English on")
+                                                     : QStringLiteral("English off"));
     });
     QObject::connect(&store, &TSettingsStore::AppearanceChanged, [&] { calls << QStringLiteral("Appearance"); });
     QObject::connect(&store, &TSettingsStore::NamesChanged, [&](const QString& names) {
@@ -58,7 +60,7 @@ void TestSettingsStore::firstValues() {
     QCOMPARE(store.Period(), 15);
     QCOMPARE(store.Colors(), true);
     QCOMPARE(store.Times(), true);
-    QCOMPARE(store.English(), true);
+    QCOMPARE(IsEnglish(store.Language()), true);
     QCOMPARE(store.Good(), Green);
     QCOMPARE(store.Soso(), Yellow);
     QCOMPARE(store.Bad(), Red);
@@ -165,12 +167,13 @@ void TestSettingsStore::announcements_data() {
     QTest::newRow("Soso equal") << StoreAction([](S& s) { s.SetSoso(Yellow); }) << none;
     QTest::newRow("Bad changed") << StoreAction([](S& s) { s.SetBad(Green); }) << appearance;
     QTest::newRow("Bad equal") << StoreAction([](S& s) { s.SetBad(Red); }) << none;
-    QTest::newRow("English cleared") << StoreAction([](S& s) { s.SetEnglish(false); })
+    QTest::newRow("English cleared") << StoreAction([](S& s) { s.SetLanguage(cv::TLanguage::Russian); })
                                      << QStringList{"English off", "Changed"};
-    QTest::newRow("English equal") << StoreAction([](S& s) { s.SetEnglish(true); }) << none;
+    QTest::newRow("English equal") << StoreAction([](S& s) { s.SetLanguage(cv::TLanguage::English); })
+                                   << none;
     QTest::newRow("English back") << StoreAction([](S& s) {
-        s.SetEnglish(false);
-        s.SetEnglish(true);
+        s.SetLanguage(cv::TLanguage::Russian);
+        s.SetLanguage(cv::TLanguage::English);
     }) << QStringList{"English off", "Changed", "English on", "Changed"};
     QTest::newRow("Names changed") << StoreAction([](S& s) { s.SetNames(QStringLiteral("Anna")); })
                                    << QStringList{"Names Anna", "Changed"};

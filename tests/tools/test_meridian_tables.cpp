@@ -88,7 +88,7 @@ private slots:
         QTEST(row.Blue, "blue");
         QTEST(Bytes(row.Code), "code");
         QTEST(Bytes(row.NameEn), "nameEn");
-        QTEST(Bytes(cv::MeridianName(meridian, false)), "nameEn");
+        QTEST(Bytes(cv::MeridianName(meridian, cv::TLanguage::English)), "nameEn");
         QTEST(Bytes(row.AdviceLineEn), "adviceLineEn");
     }
 
@@ -98,11 +98,11 @@ private slots:
     }
 
     void russianNames() {
-        QCOMPARE(Bytes(cv::MeridianName(0, true)), QByteArray("Меридиан Легких"));
-        QCOMPARE(Bytes(cv::MeridianName(11, true)), QByteArray("Меридиан Печени"));
+        QCOMPARE(Bytes(cv::MeridianName(0, cv::TLanguage::Russian)), QByteArray("Меридиан Легких"));
+        QCOMPARE(Bytes(cv::MeridianName(11, cv::TLanguage::Russian)), QByteArray("Меридиан Печени"));
         // "Ce" and "M" are Latin letters inside Russian words: the bytes after them are Cyrillic.
-        QVERIFY(Bytes(cv::MeridianName(3, true)).contains("Ce\xd0\xbb\xd0\xb5\xd0\xb7"));
-        QVERIFY(Bytes(cv::MeridianName(6, true)).contains("M\xd0\xbe\xd1\x87"));
+        QVERIFY(Bytes(cv::MeridianName(3, cv::TLanguage::Russian)).contains("Ce\xd0\xbb\xd0\xb5\xd0\xb7"));
+        QVERIFY(Bytes(cv::MeridianName(6, cv::TLanguage::Russian)).contains("M\xd0\xbe\xd1\x87"));
     }
 
     void latinLettersInRussianTexts_data() {
@@ -155,8 +155,8 @@ private slots:
     }
     void monthAbbreviations() {
         QFETCH(int, month);
-        QTEST(Bytes(cv::MonthAbbreviation(month, false)), "english");
-        QTEST(Bytes(cv::MonthAbbreviation(month, true)), "russian");
+        QTEST(Bytes(cv::MonthAbbreviation(month, cv::TLanguage::English)), "english");
+        QTEST(Bytes(cv::MonthAbbreviation(month, cv::TLanguage::Russian)), "russian");
     }
 
     void splitAdviceText_data() {
@@ -175,10 +175,10 @@ private slots:
     }
 
     void outOfRange() {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MeridianName(12, false));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MeridianName(-1, true));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MonthAbbreviation(0, false));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MonthAbbreviation(13, true));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MeridianName(12, cv::TLanguage::English));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MeridianName(-1, cv::TLanguage::Russian));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MonthAbbreviation(0, cv::TLanguage::English));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, cv::MonthAbbreviation(13, cv::TLanguage::Russian));
     }
 };
 

@@ -21,8 +21,8 @@ QString PartsText(const cv::DateTimeParts& p) {
                              p.Second);
 }
 
-cv::report::ReportEnvironment FixedEnvironment(cv::TDateTime now, bool russian) {
-    return {[now] { return now; }, [russian] { return russian; }};
+cv::report::ReportEnvironment FixedEnvironment(cv::TDateTime now, cv::TLanguage language) {
+    return {[now] { return now; }, [language] { return language; }};
 }
 
 } // namespace
@@ -115,7 +115,7 @@ private slots:
         QTEST(o.At ? PartsText(*o.At) : QString(), "at");
         QTEST(PartsText(o.Birth), "birth");
         QTEST(o.Days, "days");
-        QTEST(o.Russian ? QString(*o.Russian ? "ru" : "en") : QString(), "lang");
+        QTEST(o.Language ? QString(*o.Language == cv::TLanguage::Russian ? "ru" : "en") : QString(), "lang");
         QTEST(o.Json, "json");
     }
 
@@ -150,8 +150,8 @@ private slots:
         QVERIFY(!outcome.Ok());
         QVERIFY2(QString::fromStdString(outcome.Error).contains(named), outcome.Error.c_str());
 
-        const cv::report::RunResult run =
-            cv::report::RunReport(Args(args), FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), false));
+        const cv::report::RunResult run = cv::report::RunReport(
+            Args(args), FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), cv::TLanguage::English));
         QCOMPARE(run.ExitCode, cv::report::ExitBadArguments);
         QCOMPARE(QString::fromStdString(run.Out), QString());
         QCOMPARE(QString::fromStdString(run.Err), QString::fromStdString(outcome.Error) + "\n");
@@ -160,7 +160,7 @@ private slots:
 
     void presentMomentNearTheEndOfTime() {
         // Without --at the range is checked against the clock.
-        const auto late = FixedEnvironment(cv::EncodeDateTime(9999, 12, 30, 12), false);
+        const auto late = FixedEnvironment(cv::EncodeDateTime(9999, 12, 30, 12), cv::TLanguage::English);
         const cv::report::RunResult refused = cv::report::RunReport(Args({"--days", "3"}), late);
         QCOMPARE(refused.ExitCode, cv::report::ExitBadArguments);
         QVERIFY(refused.Out.empty());
@@ -169,7 +169,7 @@ private slots:
     }
 
     void helpAndVersion() {
-        const auto environment = FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), false);
+        const auto environment = FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), cv::TLanguage::English);
         const cv::report::RunResult help = cv::report::RunReport(Args({"--help"}), environment);
         QCOMPARE(help.ExitCode, cv::report::ExitOk);
         for (const char* option : {"--at", "--birth", "--days", "--lang", "--json", "--version"})

@@ -16,7 +16,7 @@ QString Run(const QStringList& list) {
     for (const QString& a : list)
         args.push_back(a.toStdString());
     const cv::report::ReportEnvironment environment{[] { return cv::EncodeDateTime(2024, 3, 15, 9, 30); },
-                                                    [] { return false; }};
+                                                    [] { return cv::TLanguage::English; }};
     const cv::report::RunResult result = cv::report::RunReport(args, environment);
     if (result.ExitCode != cv::report::ExitOk || !result.Err.empty())
         qWarning("report failed: %s", result.Err.c_str());
@@ -79,7 +79,7 @@ std::vector<std::string> Args(const QStringList& list) {
 }
 
 const cv::report::ReportEnvironment FixedEnvironment{[] { return cv::EncodeDateTime(2024, 3, 15, 9, 30); },
-                                                     [] { return false; }};
+                                                     [] { return cv::TLanguage::English; }};
 
 } // namespace
 
@@ -362,16 +362,16 @@ private slots:
     void defaultLanguageAndMoment() {
         std::vector<std::string> args{"--json"};
         const cv::TDateTime now = cv::EncodeDateTime(2024, 3, 15, 9, 30, 12, 500);
-        const auto run = [&](bool russian) {
-            return cv::report::RunReport(args, {[now] { return now; }, [russian] { return russian; }});
+        const auto run = [&](cv::TLanguage language) {
+            return cv::report::RunReport(args, {[now] { return now; }, [language] { return language; }});
         };
-        const QJsonObject russian = ParseJson(QString::fromStdString(run(true).Out));
+        const QJsonObject russian = ParseJson(QString::fromStdString(run(cv::TLanguage::Russian).Out));
         const QJsonObject day = russian.value("days").toArray().at(0).toObject();
         QCOMPARE(day.value("at").toString(), QStringLiteral("2024-03-15T09:30:12"));
         QCOMPARE(day.value("minute").toInt(), 570);
         QCOMPARE(day.value("meridians").toArray().at(0).toObject().value("name").toString(),
                  QStringLiteral("Меридиан Легких"));
-        const QJsonObject english = ParseJson(QString::fromStdString(run(false).Out));
+        const QJsonObject english = ParseJson(QString::fromStdString(run(cv::TLanguage::English).Out));
         QCOMPARE(english.value("days")
                      .toArray()
                      .at(0)

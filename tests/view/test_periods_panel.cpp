@@ -46,7 +46,7 @@ struct TBar {
 };
 using TBars = QList<TBar>;
 
-QByteArray Ini(bool colors, bool times, TDateTime birth, bool english) {
+QByteArray Ini(bool colors, bool times, TDateTime birth, bool inEnglish) {
     const DateTimeParts b = DecodeDateTime(birth);
     return QStringLiteral("[Chronovital]\nHint=1\nColors=%1\nTimes=%2\nBirth=%3.%4.%5 00:00:00\nEnglish=%6\n")
         .arg(int(colors))
@@ -54,15 +54,15 @@ QByteArray Ini(bool colors, bool times, TDateTime birth, bool english) {
         .arg(b.Day, 2, 10, QLatin1Char('0'))
         .arg(b.Month, 2, 10, QLatin1Char('0'))
         .arg(b.Year)
-        .arg(int(english))
+        .arg(int(inEnglish))
         .toUtf8();
 }
 
 // The window showing moment, with birth on the same day at 00:00, in view viewTag.
 std::unique_ptr<TWindowFixture> Window(TDateTime moment, int viewTag, bool colors = true, bool times = true,
-                                       bool english = true) {
+                                       bool inEnglish = true) {
     const TDateTime day = EncodeDateTime(YearOf(moment), MonthOf(moment), DayOf(moment));
-    auto f = std::make_unique<TWindowFixture>(moment, Ini(colors, times, day, english));
+    auto f = std::make_unique<TWindowFixture>(moment, Ini(colors, times, day, inEnglish));
     f->Main.show();
     f->State().MenuItemGoodClick(viewTag);
     return f;

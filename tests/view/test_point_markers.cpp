@@ -6,6 +6,7 @@
 
 #include "canvas/Colors.h"
 #include "platform/qt/Fonts.h"
+#include "tests/Language.h"
 #include "view/ImageList.h"
 #include "view/PointMarkers.h"
 
@@ -25,10 +26,10 @@ namespace {
 const TDateTime MarchDay = EncodeDateTime(2024, 3, 15, 10, 7, 30);
 const TDateTime Birth = EncodeDateTime(2000, 1, 1);
 
-std::unique_ptr<TWindowFixture> Window(TDateTime now, bool points = true, bool english = true) {
+std::unique_ptr<TWindowFixture> Window(TDateTime now, bool points = true, bool inEnglish = true) {
     auto f = std::make_unique<TWindowFixture>(
         now, QByteArray("[Chronovital]\nHint=1\nBirth=01.01.2000 00:00:00\n") +
-                 "Points=" + (points ? "1" : "0") + "\nEnglish=" + (english ? "1" : "0") + "\n");
+                 "Points=" + (points ? "1" : "0") + "\nEnglish=" + (inEnglish ? "1" : "0") + "\n");
     f->Main.show();
     return f;
 }
@@ -164,7 +165,7 @@ void TestPointMarkers::firstMarkers() {
     QVERIFY(!text.isEmpty());
     QCOMPARE(QString::fromStdString(f->State().Shown().Points[static_cast<std::size_t>(index)].Text), text);
     QCOMPARE(ShownToolTip(m.toolTip()), time + QStringLiteral("\n") + text);
-    QCOMPARE(f->Settings.English(), english);
+    QCOMPARE(IsEnglish(f->Settings.Language()), english);
     QVERIFY(text != f->Db.GetPointText(meridian, 0, percent) || percent == 2);
 }
 

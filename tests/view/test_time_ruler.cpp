@@ -23,9 +23,9 @@ namespace {
 constexpr int RulerHeight = 30;
 const TDateTime SomeMoment = EncodeDateTime(2024, 3, 15, 10, 7, 30);
 
-std::unique_ptr<TWindowFixture> Window(TDateTime now, bool english = true) {
+std::unique_ptr<TWindowFixture> Window(TDateTime now, bool inEnglish = true) {
     auto f = std::make_unique<TWindowFixture>(now, QByteArray("[Chronovital]\nHint=1\nEnglish=") +
-                                                       (english ? "1" : "0") + "\n");
+                                                       (inEnglish ? "1" : "0") + "\n");
     f->Main.show();
     return f;
 }

@@ -46,9 +46,10 @@ TEST_CASE("a key without values gives every default and is created when missing"
 
     for (const bool systemRussian : {true, false}) {
         CAPTURE(systemRussian);
-        const TSaverSettingsReading reading = ReadSaverSettings(store, Russian(), systemRussian);
+        const TSaverSettingsReading reading = ReadSaverSettings(
+            store, Russian(), systemRussian ? cv::TLanguage::Russian : cv::TLanguage::English);
         CHECK(reading.Problems.empty());
-        CHECK(reading.Settings.Rus == systemRussian);
+        CHECK(reading.Settings.Language == (systemRussian ? cv::TLanguage::Russian : cv::TLanguage::English));
         CHECK(reading.Settings.Star);
         CHECK(reading.Settings.User == (systemRussian ? "(указать в настройках)" : "(specify in settings)"));
         CHECK(reading.Settings.Birth == EncodeDateTime(2000, 1, 1));
@@ -58,7 +59,8 @@ TEST_CASE("a key without values gives every default and is created when missing"
 TEST_CASE("the four values are written as REG_DWORD and REG_SZ and read back") {
     TTestKey key(L"roundtrip");
     TRegistryStore store(HKEY_CURRENT_USER, key.Subkey);
-    const TSaverSettings written{false, false, "Анна \"Nan\" Petrova", EncodeDateTime(1985, 3, 7, 14, 30, 5)};
+    const TSaverSettings written{cv::TLanguage::English, false, "Анна \"Nan\" Petrova",
+                                 EncodeDateTime(1985, 3, 7, 14, 30, 5)};
     WriteSaverSettings(store, written, Russian());
 
     const platform::win32::TRegistryKey raw = key.Open();
@@ -70,7 +72,8 @@ TEST_CASE("the four values are written as REG_DWORD and REG_SZ and read back") {
     CHECK(raw.Read(L"Birth")->Type == REG_SZ);
     CHECK(raw.Read(L"Birth")->String() == L"07.03.1985 14:30:05");
 
-    const TSaverSettingsReading reading = ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(), true);
+    const TSaverSettingsReading reading =
+        ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(), cv::TLanguage::Russian);
     CHECK(reading.Problems.empty());
     CHECK(reading.Settings == written);
 }
@@ -84,9 +87,11 @@ TEST_CASE("English is read as non-zero = true, and settles the default user's la
     for (const TCase c : {TCase{0, true}, TCase{1, false}, TCase{7, false}}) {
         CAPTURE(c.English);
         key.Open().WriteDword(L"English", c.English);
-        const TSaverSettingsReading reading = ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(), !c.Rus);
-        CHECK(reading.Settings.Rus == c.Rus);
-        CHECK(reading.Settings.User == DefaultUser(c.Rus));
+        const TSaverSettingsReading reading =
+            ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(),
+                              c.Rus ? cv::TLanguage::English : cv::TLanguage::Russian);
+        CHECK(reading.Settings.Language == (c.Rus ? cv::TLanguage::Russian : cv::TLanguage::English));
+        CHECK(reading.Settings.User == DefaultUser(c.Rus ? cv::TLanguage::Russian : cv::TLanguage::English));
     }
 }
 
@@ -94,13 +99,15 @@ TEST_CASE("REG_EXPAND_SZ reads as text, as it stands, and an empty text is an em
     TTestKey key(L"expand");
     WriteRaw(key, L"User", REG_EXPAND_SZ, Utf16(L"%USERNAME%"));
     WriteRaw(key, L"Birth", REG_EXPAND_SZ, Utf16(L"31.12.1999 23:59:58"));
-    TSaverSettingsReading reading = ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(), false);
+    TSaverSettingsReading reading =
+        ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(), cv::TLanguage::English);
     CHECK(reading.Problems.empty());
     CHECK(reading.Settings.User == "%USERNAME%");
     CHECK(reading.Settings.Birth == EncodeDateTime(1999, 12, 31, 23, 59, 58));
 
     WriteRaw(key, L"User", REG_SZ, Utf16(L""));
-    reading = ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(), false);
+    reading =
+        ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(), cv::TLanguage::English);
     CHECK(reading.Problems.empty());
     CHECK(reading.Settings.User.empty());
 }
@@ -126,11 +133,13 @@ TEST_CASE("a value of the wrong type is a problem and its setting takes the defa
         CAPTURE(c.Type);
         TTestKey key(L"wrongtype");
         WriteRaw(key, c.Name, c.Type, c.Bytes);
-        const TSaverSettingsReading reading = ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(), false);
+        const TSaverSettingsReading reading = ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey),
+                                                                Russian(), cv::TLanguage::English);
         REQUIRE(reading.Problems.size() == 1);
         CHECK(reading.Problems[0].Name == platform::win32::Utf8(c.Name));
         CHECK(reading.Problems[0].Why == TBadStoredValue::TWhy::WrongKind);
-        CHECK(reading.Settings == TSaverSettings{false, true, "(specify in settings)", EncodeDateTime(2000, 1, 1)});
+        CHECK(reading.Settings == TSaverSettings{cv::TLanguage::English, true, "(specify in settings)",
+                                                 EncodeDateTime(2000, 1, 1)});
     }
 }
 
@@ -140,7 +149,8 @@ TEST_CASE("a birth text that is no date and time in the regional format is a pro
         CAPTURE(platform::win32::Utf8(text));
         TTestKey key(L"notadate");
         WriteRaw(key, L"Birth", REG_SZ, Utf16(text));
-        const TSaverSettingsReading reading = ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(), false);
+        const TSaverSettingsReading reading = ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey),
+                                                                Russian(), cv::TLanguage::English);
         REQUIRE(reading.Problems.size() == 1);
         CHECK(reading.Problems[0].Why == TBadStoredValue::TWhy::NotADate);
         CHECK(reading.Problems[0].Text == platform::win32::Utf8(text));

@@ -59,7 +59,7 @@ struct TFixture {
 
 TEST_CASE("the captions follow \"English\" and switch when it is clicked") {
     TFixture f;
-    f.Form.Fill(true, true, "Анна", EncodeDateTime(1985, 3, 7, 14, 30));
+    f.Form.Fill(cv::TLanguage::Russian, true, "Анна", EncodeDateTime(1985, 3, 7, 14, 30));
     const TFormSettings& d = f.Form;
     CHECK(Text(d.Handle()) == L"Настройки");
     CHECK_FALSE(Checked(d.Control(TFormSettings::CheckBoxEnglish)));
@@ -99,7 +99,7 @@ TEST_CASE("the captions follow \"English\" and switch when it is clicked") {
 
 TEST_CASE("\"OK\" writes the four values as the controls hold them") {
     TFixture f;
-    f.Form.Fill(true, true, "Анна", EncodeDateTime(1985, 3, 7, 14, 30, 15));
+    f.Form.Fill(cv::TLanguage::Russian, true, "Анна", EncodeDateTime(1985, 3, 7, 14, 30, 15));
     SendMessageW(f.Form.Control(TFormSettings::CheckBoxEnglish), BM_CLICK, 0, 0);
     SendMessageW(f.Form.Control(TFormSettings::CheckBoxStar), BM_CLICK, 0, 0);
     SetWindowTextW(f.Form.Control(TFormSettings::EditUser), L"Anna Petrova");
@@ -115,16 +115,17 @@ TEST_CASE("\"OK\" writes the four values as the controls hold them") {
     CHECK(key.Read(L"User")->String() == L"Anna Petrova");
     CHECK(key.Read(L"Birth")->String() == L"07.03.1985 14:30:15");
     // What the dialog wrote, the saver reads back.
-    const TSaverSettingsReading reading = ReadSaverSettings(f.Store, f.Dates, true);
+    const TSaverSettingsReading reading = ReadSaverSettings(f.Store, f.Dates, cv::TLanguage::Russian);
     CHECK(reading.Problems.empty());
-    CHECK(reading.Settings == TSaverSettings{false, false, "Anna Petrova", EncodeDateTime(1985, 3, 7, 14, 30, 15)});
+    CHECK(reading.Settings == TSaverSettings{cv::TLanguage::English, false, "Anna Petrova",
+                                             EncodeDateTime(1985, 3, 7, 14, 30, 15)});
 }
 
 TEST_CASE("the close box and Escape write nothing, also after the language was switched") {
     for (const UINT close : {UINT(WM_CLOSE), UINT(WM_COMMAND)}) {
         CAPTURE(close);
         TFixture f;
-        f.Form.Fill(false, true, "Anna", EncodeDateTime(1985, 3, 7));
+        f.Form.Fill(cv::TLanguage::English, true, "Anna", EncodeDateTime(1985, 3, 7));
         SendMessageW(f.Form.Control(TFormSettings::CheckBoxEnglish), BM_CLICK, 0, 0);
         SetWindowTextW(f.Form.Control(TFormSettings::EditUser), L"Someone else");
         SendMessageW(f.Form.Handle(), close, close == WM_COMMAND ? IDCANCEL : 0, 0);
@@ -153,7 +154,7 @@ TEST_CASE("a write that fails is told, and the dialog still closes") {
     TFormSettings form(store, dates, L"https://lumivara.example/");
     std::vector<std::wstring> errors;
     form.SetErrorReporter([&](HWND, const std::wstring& text) { errors.push_back(text); });
-    form.Fill(false, true, "Anna", EncodeDateTime(1985, 3, 7));
+    form.Fill(cv::TLanguage::English, true, "Anna", EncodeDateTime(1985, 3, 7));
     SendMessageW(form.Control(TFormSettings::BitBtnOk), BM_CLICK, 0, 0);
     REQUIRE(errors.size() == 1);
     CHECK(errors[0] == L"The settings could not be saved:\nno access");

@@ -75,7 +75,7 @@ private:
 
 TFrameInput Input(int width, int height, bool preview = false, bool star = false) {
     TFrameInput input;
-    input.Settings = TSaverSettings{false, star, "Anna", EncodeDateTime(2000, 1, 1)};
+    input.Settings = TSaverSettings{cv::TLanguage::English, star, "Anna", EncodeDateTime(2000, 1, 1)};
     input.Now = EncodeDateTime(2000, 1, 1);
     input.Width = width;
     input.Height = height;

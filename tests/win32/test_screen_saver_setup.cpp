@@ -76,15 +76,17 @@ struct TShell {
     std::vector<TExecution> Executions;
 };
 
+const TScreenSaverSetupTexts Texts{L"installed", L"install?", L"attention", L"copy failed"};
+
 } // namespace
 
 TEST_CASE("Yes copies the saver into the system folder and starts the installer on the installed file") {
     TFolders folders;
     TShell shell(IDYES);
-    InstallScreenSaver(true, nullptr, folders.Places, shell.Calls());
+    InstallScreenSaver(Texts, nullptr, folders.Places, shell.Calls());
     REQUIRE(shell.Messages.size() == 1);
-    CHECK(shell.Messages[0].Text == L"Install screen saver?");
-    CHECK(shell.Messages[0].Caption == L"Attention!");
+    CHECK(shell.Messages[0].Text == L"install?");
+    CHECK(shell.Messages[0].Caption == L"attention");
     CHECK(shell.Messages[0].Flags == 36u);
     CHECK(folders.IsInstalled());
     std::ifstream copied(std::filesystem::path(folders.Installed()), std::ios::binary);
@@ -100,32 +102,18 @@ TEST_CASE("Yes copies the saver into the system folder and starts the installer 
     CHECK(e.Show == SW_SHOWNORMAL);
 }
 
-TEST_CASE("an installed saver, No, and a failed copy stop with their messages in both languages") {
+TEST_CASE("an installed saver, No, and a failed copy stop with their messages") {
     struct TCase {
         const char* Name;
-        bool English;
         bool Installed;
         bool SourceMissing;
         int Answer;
         std::vector<std::wstring> Texts;
     };
     const std::vector<TCase> cases{
-        {"installed, English", true, true, false, IDYES, {L"Screen saver is already installed!"}},
-        {"installed, Russian", false, true, false, IDYES, {L"Хранитель экрана уже установлен!"}},
-        {"No, English", true, false, false, IDNO, {L"Install screen saver?"}},
-        {"No, Russian", false, false, false, IDNO, {L"Установить хранитель экрана?"}},
-        {"copy fails, English",
-         true,
-         false,
-         true,
-         IDYES,
-         {L"Install screen saver?", L"Error!\rStart the program as admin and all will be OK!"}},
-        {"copy fails, Russian",
-         false,
-         false,
-         true,
-         IDYES,
-         {L"Установить хранитель экрана?", L"Ошибка!\rЗапустите программу от имени Администратора."}},
+        {"installed", true, false, IDYES, {L"installed"}},
+        {"No", false, false, IDNO, {L"install?"}},
+        {"copy fails", false, true, IDYES, {L"install?", L"copy failed"}},
     };
     for (const TCase& c : cases) {
         CAPTURE(c.Name);
@@ -135,13 +123,13 @@ TEST_CASE("an installed saver, No, and a failed copy stop with their messages in
         if (c.SourceMissing)
             DeleteFileW(folders.Places.Source.c_str());
         TShell shell(c.Answer);
-        InstallScreenSaver(c.English, nullptr, folders.Places, shell.Calls());
+        InstallScreenSaver(Texts, nullptr, folders.Places, shell.Calls());
         std::vector<std::wstring> texts;
         for (const TMessage& m : shell.Messages)
             texts.push_back(m.Text);
         CHECK(texts == c.Texts);
         if (!c.Installed && !c.SourceMissing)
-            CHECK(shell.Messages[0].Caption == (c.English ? L"Attention!" : L"Внимание!"));
+            CHECK(shell.Messages[0].Caption == L"attention");
         CHECK(shell.Executions.empty());
         CHECK(folders.IsInstalled() == c.Installed);
     }

@@ -188,7 +188,7 @@ ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
             options.Days = *days;
         } else {
             if (value == "en" || value == "ru") {
-                options.Russian = value == "ru";
+                options.Language = value == "ru" ? TLanguage::Russian : TLanguage::English;
             } else {
                 outcome.Error =
                     ErrorLine("invalid value for --lang: " + Quoted(value) + " (expected en or ru)");

@@ -2,6 +2,7 @@
 // The command line of chronovital-report.
 
 #include "model/DateTime.h"
+#include "model/Language.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ struct ReportOptions {
     std::optional<DateTimeParts> At; // unset: the present moment, local time
     DateTimeParts Birth{2000, 1, 1, 0, 0, 0, 0};
     int Days = 1;
-    std::optional<bool> Russian; // unset: decided by the system language
+    std::optional<TLanguage> Language; // unset: decided by the system language
     bool Json = false;
     bool Help = false;
     bool Version = false;

@@ -28,10 +28,10 @@ private:
 };
 
 // Writes the report date by date; false at the first write that fails.
-bool WriteReport(const ReportOptions& options, TDateTime at, bool russian, TReportOutput& out) {
+bool WriteReport(const ReportOptions& options, TDateTime at, TLanguage language, TReportOutput& out) {
     const TDateTime birth = Encode(options.Birth);
     const float birthAngle = DayAngle(birth);
-    TReportFormat format(options.Json, russian);
+    TReportFormat format(options.Json, language);
     if (!out.Write(format.Opening(birth)))
         return false;
     // Each date is stepped from the first one, so no rounding of the day number accumulates.
@@ -69,8 +69,8 @@ int RunReport(const std::vector<std::string>& args, const ReportEnvironment& env
             if (auto rangeError = CheckDateRange(DecodeDateTime(at), options.Days))
                 return Refuse(*rangeError, err);
         }
-        const bool russian = options.Russian ? *options.Russian : environment.SystemIsRussian();
-        written = WriteReport(options, at, russian, out);
+        written = WriteReport(options, at,
+                              options.Language ? *options.Language : environment.SystemLanguage(), out);
     }
     if (written && out.Finish())
         return ExitOk;

@@ -4,6 +4,7 @@
 // would print.
 
 #include "model/DateTime.h"
+#include "model/Language.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +19,7 @@ inline constexpr int ExitBadArguments = 2;
 
 struct ReportEnvironment {
     std::function<TDateTime()> Now;        // local date and time
-    std::function<bool()> SystemIsRussian; // default of --lang
+    std::function<TLanguage()> SystemLanguage; // default of --lang
 };
 
 // Where the printed text goes, piece by piece.

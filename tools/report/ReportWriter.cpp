@@ -84,13 +84,13 @@ constexpr TextLabels RussianLabels{
     "Дата рождения",   "№",           "Код", "Меридиан", "Амплитуда", "%",    "Зона",
     "Хорошие периоды", "Точки удачи", "нет", "хорошо",   "50/50",     "плохо"};
 
-std::string_view ZoneLabel(Zone zone, const TextLabels& labels) {
+std::string_view ZoneLabel(TZone zone, const TextLabels& labels) {
     switch (zone) {
-    case Zone::Good:
+    case TZone::Good:
         return labels.Good;
-    case Zone::SoSo:
+    case TZone::SoSo:
         return labels.SoSo;
-    case Zone::Bad:
+    case TZone::Bad:
         break;
     }
     return labels.Bad;
@@ -152,13 +152,13 @@ std::string FloatText(float value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string_view ZoneKey(Zone zone) {
+std::string_view ZoneKey(TZone zone) {
     switch (zone) {
-    case Zone::Good:
+    case TZone::Good:
         return "good";
-    case Zone::SoSo:
+    case TZone::SoSo:
         return "50/50";
-    case Zone::Bad:
+    case TZone::Bad:
         break;
     }
     return "bad";
@@ -171,7 +171,7 @@ std::string TReportFormat::Opening(TDateTime birth) const {
         AppendJsonString(out, IsoDateTime(birth));
         out += ", \"days\": [";
     } else {
-        out += (Russian ? RussianLabels : EnglishLabels).Birth;
+        out += (Language == TLanguage::Russian ? RussianLabels : EnglishLabels).Birth;
         out += ": ";
         out += ShortDateTime(birth);
         out += '\n';
@@ -207,7 +207,7 @@ std::string TReportFormat::JsonDay(const DayReport& day) const {
         out += ", \"code\": ";
         AppendJsonString(out, SaverMeridians[k].Code);
         out += ", \"name\": ";
-        AppendJsonString(out, MeridianName(i, Russian));
+        AppendJsonString(out, MeridianName(i, Language));
         out += ", \"amplitude\": ";
         out += FloatText(day.Amplitudes[k]);
         out += ", \"percent\": ";
@@ -247,10 +247,10 @@ std::string TReportFormat::JsonDay(const DayReport& day) const {
 }
 
 std::string TReportFormat::TextDay(const DayReport& day) const {
-    const TextLabels& labels = Russian ? RussianLabels : EnglishLabels;
+    const TextLabels& labels = Language == TLanguage::Russian ? RussianLabels : EnglishLabels;
     std::size_t nameWidth = DisplayWidth(labels.Meridian);
     for (int i = 0; i < MeridianCount; ++i)
-        nameWidth = std::max(nameWidth, DisplayWidth(MeridianName(i, Russian)));
+        nameWidth = std::max(nameWidth, DisplayWidth(MeridianName(i, Language)));
     constexpr std::size_t indexWidth = 2, codeWidth = 4, amplitudeWidth = 9, percentWidth = 3;
     const std::size_t zoneWidth = std::max({DisplayWidth(labels.Zone), DisplayWidth(labels.Good),
                                             DisplayWidth(labels.SoSo), DisplayWidth(labels.Bad)});
@@ -286,7 +286,7 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
         out += "  ";
         AppendPadded(out, SaverMeridians[k].Code, codeWidth);
         out += "  ";
-        AppendPadded(out, MeridianName(i, Russian), nameWidth);
+        AppendPadded(out, MeridianName(i, Language), nameWidth);
         out += "  ";
         AppendPadded(out, AmplitudeText(day.Amplitudes[k]), amplitudeWidth);
         out += "  ";
@@ -325,11 +325,11 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
         out += "  ";
         out += SaverMeridians[d].Code;
         out += ' ';
-        out += MeridianName(point.Dominate, Russian);
+        out += MeridianName(point.Dominate, Language);
         out += " / ";
         out += SaverMeridians[o].Code;
         out += ' ';
-        out += MeridianName(point.Meridian, Russian);
+        out += MeridianName(point.Meridian, Language);
         out += "  ";
         AppendInt(out, point.Percent);
         out += "%\n";

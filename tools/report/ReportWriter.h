@@ -3,6 +3,7 @@
 // people and a JSON document whose shape and key order scripts can rely on.
 
 #include "model/ActivityModel.h"
+#include "model/Language.h"
 
 #include <array>
 #include <string>
@@ -28,13 +29,13 @@ std::string IsoDateTime(TDateTime t);
 // The shortest text that reads back as the same 32-bit float.
 std::string FloatText(float value);
 // The zone as JSON names it: "good", "50/50" or "bad".
-std::string_view ZoneKey(Zone zone);
+std::string_view ZoneKey(TZone zone);
 
 // The printed report in pieces: its opening, then one date at a time, then its close, so that a
 // report of many dates is written as it is computed and never held whole.
 class TReportFormat {
 public:
-    TReportFormat(bool json, bool russian) : Json(json), Russian(russian) {}
+    TReportFormat(bool json, TLanguage language) : Json(json), Language(language) {}
 
     std::string Opening(TDateTime birth) const;
     std::string Day(const DayReport& day);
@@ -45,7 +46,7 @@ private:
     std::string TextDay(const DayReport& day) const;
 
     bool Json;
-    bool Russian;
+    TLanguage Language;
     bool AnyDay = false; // JSON separates the dates with commas
 };
 

@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const cv::report::ReportEnvironment environment{cv::platform::LocalNow, cv::platform::IsRussianLocale};
+    const cv::report::ReportEnvironment environment{cv::platform::LocalNow, cv::platform::DefaultLanguage};
     cv::report::TFileOutput out(stdout);
     cv::report::TFileOutput err(stderr);
     return cv::report::RunReport(args, environment, out, err);

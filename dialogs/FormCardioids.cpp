@@ -1,4 +1,4 @@
-#include "windows/FormCardioids.h"
+#include "dialogs/FormCardioids.h"
 
 #include "canvas/Canvas.h"
 #include "model/DateTime.h"

@@ -1,7 +1,8 @@
-#include "windows/FormHint.h"
+#include "dialogs/FormHint.h"
 
 #include "canvas/qt/QtCanvas.h"
 #include "platform/qt/Fonts.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
 
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <map>
 #include <string>
 
 // The pictures live in a static library, whose resources are registered only on request.
@@ -18,13 +20,11 @@ static void RegisterHintPictures() {
 
 namespace cv {
 
-// The picture with the marks painted over it. Both languages' pictures are read once: the
-// language may change between two paints.
+// The picture with the marks painted over it. Each language's picture is read once, when first
+// shown: the language may change between two paints.
 class TFormHint::TImageHint : public QWidget {
 public:
-    explicit TImageHint(TFormHint& form)
-        : QWidget(&form), Form(form), English(QStringLiteral(":/hint/hint.en.png")),
-          Russian(QStringLiteral(":/hint/hint.ru.png")) {
+    explicit TImageHint(TFormHint& form) : QWidget(&form), Form(form) {
         setObjectName(QStringLiteral("ImageHint"));
         setFixedSize(PictureWidth, PictureHeight);
     }
@@ -32,15 +32,24 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, Form.English() ? English : Russian);
+        painter.drawPixmap(0, 0, Picture(Form.Language()));
         TQtCanvas canvas(painter);
         Form.ImageHintPaint(canvas);
     }
 
 private:
+    const QPixmap& Picture(TLanguage language) {
+        auto found = Pictures.find(language);
+        if (found == Pictures.end())
+            found = Pictures
+                        .emplace(language, QPixmap(QStringLiteral(":/hint/hint.") + LanguageCode(language) +
+                                                   QStringLiteral(".png")))
+                        .first;
+        return found->second;
+    }
+
     const TFormHint& Form;
-    QPixmap English;
-    QPixmap Russian;
+    std::map<TLanguage, QPixmap> Pictures;
 };
 
 TFormHint::TFormHint(QWidget* parent) : QDialog(parent) {
@@ -66,10 +75,9 @@ void TFormHint::SetSettings(const TSettingsStore& settings) {
     ImageHint->update();
 }
 
-bool TFormHint::English() const { return Settings == nullptr || Settings->English(); }
+TLanguage TFormHint::Language() const { return Settings == nullptr ? TLanguage::English : Settings->Language(); }
 
 void TFormHint::ImageHintPaint(TCanvas& canvas) const {
-    const bool english = English();
     canvas.Font.Color = clWhite;
     canvas.Font.SetSize(20);
 
@@ -83,11 +91,11 @@ void TFormHint::ImageHintPaint(TCanvas& canvas) const {
 
     // White text on opaque black boxes.
     canvas.Brush.Style = TBrushStyle::Solid;
-    canvas.TextOut(10, 355, english ? " Short tip " : " Короткий совет ");
+    canvas.TextOut(10, 355, tr(" Short tip ").toStdString());
     canvas.TextOut(110, 85, "TM");
-    canvas.TextOut(200, 160, english ? " Lucky point " : " Точка удачи ");
+    canvas.TextOut(200, 160, tr(" Lucky point ").toStdString());
     // Ends at the picture's right edge, however long it is in the language.
-    const std::string largeTip = english ? " Large tip " : " Длинный совет ";
+    const std::string largeTip = tr(" Large tip ").toStdString();
     canvas.TextOut(ImageHint->width() - canvas.TextWidth(largeTip), 175, largeTip);
 }
 

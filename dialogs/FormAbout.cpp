@@ -1,4 +1,4 @@
-#include "windows/FormAbout.h"
+#include "dialogs/FormAbout.h"
 
 #include "canvas/Colors.h"
 #include "canvas/qt/QtCanvas.h"
@@ -105,7 +105,8 @@ QString TFormAbout::VersionText(const QString& fileName) {
 
 void TFormAbout::LabelSiteClick() {
     const QString address =
-        SiteAddressValue + (English() ? QStringLiteral("english/") : QString()) + QStringLiteral("index.html");
+        SiteAddressValue + (Language() == TLanguage::English ? QStringLiteral("english/") : QString()) +
+        QStringLiteral("index.html");
     // Nothing is told when no browser starts: the address is on the label for the user to type.
     OpenUrl(QUrl(address));
 }
@@ -116,7 +117,7 @@ void TFormAbout::FormShow() {
     FitToContent();
 }
 
-bool TFormAbout::English() const { return Settings == nullptr || Settings->English(); }
+TLanguage TFormAbout::Language() const { return Settings == nullptr ? TLanguage::English : Settings->Language(); }
 
 void TFormAbout::FitToContent() {
     QRect content = Image1->geometry();

@@ -8,7 +8,7 @@
 #include "model/ShownState.h"
 #include "platform/qt/Fonts.h"
 #include "tests/PaintCounter.h"
-#include "windows/FormCardioids.h"
+#include "dialogs/FormCardioids.h"
 
 #include <QImage>
 #include <QPainter>

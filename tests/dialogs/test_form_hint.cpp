@@ -6,8 +6,10 @@
 
 #include "canvas/qt/QtCanvas.h"
 #include "platform/qt/Fonts.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
-#include "windows/FormHint.h"
+#include "dialogs/FormHint.h"
+#include "tests/Language.h"
 
 #include <QImage>
 #include <QPainter>
@@ -51,13 +53,15 @@ private slots:
 
 void TestFormHint::labelsFollowTheLanguage() {
     TSettingsStore settings;
-    settings.SetEnglish(false);
+    settings.SetLanguage(cv::TLanguage::Russian);
+    // The labels are the translated texts, as in the program.
+    const TInterfaceLanguage language(settings);
     TFormHint hint;
     hint.SetSettings(settings);
     // 10 pixels a character: the large tip starts its length in characters times 10 left of 644.
     QCOMPARE(Described(Labels(hint)), QStringLiteral("10,355 ' Короткий совет ' | 110,85 'TM' | "
                                                      "200,160 ' Точка удачи ' | 494,175 ' Длинный совет '"));
-    settings.SetEnglish(true);
+    settings.SetLanguage(cv::TLanguage::English);
     QCOMPARE(Described(Labels(hint)), QStringLiteral("10,355 ' Short tip ' | 110,85 'TM' | "
                                                      "200,160 ' Lucky point ' | 534,175 ' Large tip '"));
 }
@@ -100,7 +104,8 @@ void TestFormHint::largeTipEndsAtTheRightEdge() {
     QFETCH(bool, english);
     QFETCH(QString, label);
     TSettingsStore settings;
-    settings.SetEnglish(english);
+    settings.SetLanguage(LanguageOf(english));
+    const TInterfaceLanguage language(settings);
     TFormHint hint;
     hint.SetSettings(settings);
 
@@ -144,7 +149,7 @@ void TestFormHint::pictureOfTheLanguage_data() {
 void TestFormHint::pictureOfTheLanguage() {
     QFETCH(bool, english);
     TSettingsStore settings;
-    settings.SetEnglish(english);
+    settings.SetLanguage(LanguageOf(english));
     TFormHint hint;
     hint.SetSettings(settings);
     const QImage shown = hint.findChild<QWidget*>(QStringLiteral("ImageHint"))->grab().toImage();

@@ -4,6 +4,7 @@
 // or the close box closes it.
 
 #include "canvas/Canvas.h"
+#include "model/Language.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -40,7 +41,7 @@ protected:
 private:
     class TImageHint;
 
-    bool English() const;
+    TLanguage Language() const;
     void RetranslateUi();
 
     const TSettingsStore* Settings = nullptr;

@@ -3,7 +3,8 @@
 
 #include "platform/qt/Fonts.h"
 #include "settings/SettingsStore.h"
-#include "windows/FormAbout.h"
+#include "dialogs/FormAbout.h"
+#include "tests/Language.h"
 
 #include <QFile>
 #include <QLabel>
@@ -76,7 +77,7 @@ void TestFormAbout::webSite() {
     QFETCH(QString, opened);
     QFETCH(QString, shown);
     TSettingsStore settings;
-    settings.SetEnglish(english);
+    settings.SetLanguage(LanguageOf(english));
     TFormAbout about;
     about.SetSettings(settings);
     about.SetSiteAddress(site);
@@ -85,7 +86,7 @@ void TestFormAbout::webSite() {
     QCOMPARE(Click(about), QList<QUrl>{QUrl(opened)});
 
     // The language is the one at the moment of the click.
-    settings.SetEnglish(!english);
+    settings.SetLanguage(LanguageOf(!english));
     const QList<QUrl> again = Click(about);
     QCOMPARE(again.size(), 1);
     QCOMPARE(again[0].toString().contains(QStringLiteral("/english/")), !english);
@@ -102,7 +103,7 @@ void TestFormAbout::helpPagesByDefault() {
     QFETCH(bool, english);
     QFETCH(QString, language);
     TSettingsStore settings;
-    settings.SetEnglish(english);
+    settings.SetLanguage(LanguageOf(english));
     TFormAbout about;
     about.SetSettings(settings);
     if (!QUrl(about.SiteAddress()).isLocalFile())

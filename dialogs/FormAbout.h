@@ -2,6 +2,8 @@
 // The about window: the program's logo, title, rights, makers, version and a link to the product
 // site, which opens in the desktop's browser. Escape or the close box closes it.
 
+#include "model/Language.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -46,7 +48,7 @@ protected:
 private:
     void FormShow();
     void RetranslateUi();
-    bool English() const;
+    TLanguage Language() const;
     // The window fits its content with a border of 10 pixels.
     void FitToContent();
 

@@ -1,0 +1,56 @@
+#pragma once
+// The program's objects and who talks to whom, in one place: the settings and the language that
+// follows them, the reference database, the main window and the windows it opens. main() makes
+// one; the tests and the hint-picture tool make the same one with their own clock and messages.
+//
+// The settings and the language come first: the translator follows the language setting before
+// anything else that listens to it. A missing database stops the building there: the user has
+// been told, and the program ends.
+
+#include "db/DataModuleDB.h"
+#include "platform/Clock.h"
+#include "settings/InterfaceLanguage.h"
+#include "settings/SettingsStore.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace cv {
+
+class TFormAbout;
+class TFormCardioids;
+class TFormChronovital;
+class TFormHint;
+class TFormSettings;
+class TMessageSink;
+
+class TProgram {
+public:
+    // messages must outlive the program; now is where the present comes from.
+    TProgram(const QString& databasePath, TMessageSink& messages,
+             platform::NowFunction now = platform::LocalNow);
+    ~TProgram();
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
+    // False when the database file was missing: no window was made.
+    bool HasWindows() const { return Windows != nullptr; }
+
+    TSettingsStore Settings;
+    TInterfaceLanguage Language{Settings};
+    TDataModuleDB Database;
+
+    // Only where HasWindows().
+    TFormChronovital& Main();
+    TFormAbout& About();
+    TFormCardioids& Cardioids();
+    TFormHint& Hint();
+    TFormSettings& SettingsDialog();
+
+private:
+    struct TWindows;
+    std::unique_ptr<TWindows> Windows;
+};
+
+} // namespace cv

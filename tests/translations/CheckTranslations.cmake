@@ -1,0 +1,65 @@
+# Fails when a .ts file does not match the sources: lupdate run over the sources on a copy of it
+# must leave the copy as it is (a text of the sources without a message, or a message whose text
+# the sources no longer have, changes it), and no message may be unfinished.
+#   cmake -DLUPDATE=<lupdate> -DSOURCES=<list file> -DTS_FILES=<a;b> -DWORK=<folder> -P CheckTranslations.cmake
+cmake_minimum_required(VERSION 3.25)
+
+foreach(variable LUPDATE SOURCES TS_FILES WORK)
+  if(NOT ${variable})
+    message(FATAL_ERROR "${variable} is not set")
+  endif()
+endforeach()
+
+# The <source> texts of the messages of a .ts file that are of a kind, one per line.
+function(messages_of ts kind out)
+  file(READ "${ts}" text)
+  string(REGEX MATCHALL "<message>[^<]*<source>[^<]*</source>[^<]*<translation[^>]*>" found "${text}")
+  set(result "")
+  foreach(message IN LISTS found)
+    string(REGEX REPLACE ".*<source>([^<]*)</source>.*" "\\1" source "${message}")
+    if(kind STREQUAL "all" OR message MATCHES "type=\"${kind}\"")
+      string(APPEND result "    ${source}\n")
+    endif()
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
+set(problems "")
+file(MAKE_DIRECTORY "${WORK}")
+foreach(ts IN LISTS TS_FILES)
+  get_filename_component(name "${ts}" NAME)
+  foreach(kind unfinished vanished obsolete)
+    messages_of("${ts}" ${kind} listed)
+    if(listed)
+      string(APPEND problems "${name}: ${kind} messages:\n${listed}")
+    endif()
+  endforeach()
+
+  set(copy "${WORK}/${name}")
+  configure_file("${ts}" "${copy}" COPYONLY)
+  execute_process(COMMAND "${LUPDATE}" -locations none "@${SOURCES}" -ts "${copy}"
+    RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(failed)
+    string(APPEND problems "${name}: lupdate failed:\n${output}")
+    continue()
+  endif()
+  file(READ "${ts}" before)
+  file(READ "${copy}" after)
+  if(NOT before STREQUAL after)
+    messages_of("${copy}" unfinished added)
+    messages_of("${copy}" vanished gone)
+    string(APPEND problems "${name} does not match the sources (run the update_translations target "
+                           "and translate what is new):\n")
+    if(added)
+      string(APPEND problems "  texts of the sources without a translation:\n${added}")
+    endif()
+    if(gone)
+      string(APPEND problems "  translations whose text the sources no longer have:\n${gone}")
+    endif()
+  endif()
+endforeach()
+
+if(problems)
+  message(FATAL_ERROR "${problems}")
+endif()
+message(STATUS "Translations match the sources")
