@@ -29,7 +29,7 @@ std::wstring HelpSite(const std::wstring& saverFolder) {
     const auto helpIn = [](const std::wstring& folder) {
         const std::wstring help = folder + L"\\help\\";
         std::error_code error;
-        return std::filesystem::is_regular_file(SitePage(help, false), error) ? help : std::wstring();
+        return std::filesystem::is_regular_file(SitePage(help, TLanguage::Russian), error) ? help : std::wstring();
     };
     if (std::wstring beside = helpIn(saverFolder); !beside.empty())
         return beside;
