@@ -266,7 +266,7 @@ TEST_CASE("the help link without a web site: the saver's own help, else the inst
     user.Set(program);
 
     TFixture withHelp(HelpSite(saver));
-    withHelp.Form.Fill(cv::TLanguage::English, true, "Anna", EncodeDateTime(1985, 3, 7));
+    withHelp.Form.Fill(cv::TLanguage::Russian, true, "Anna", EncodeDateTime(1985, 3, 7));
     const HWND link = withHelp.Form.Control(TFormSettings::LabelSite);
     REQUIRE(link != nullptr);
     CHECK(Text(link) == L"Lumivara");
@@ -278,7 +278,7 @@ TEST_CASE("the help link without a web site: the saver's own help, else the inst
     user.Remove();
     machine.Remove();
     TFixture without(HelpSite(saver));
-    without.Form.Fill(cv::TLanguage::English, true, "Anna", EncodeDateTime(1985, 3, 7));
+    without.Form.Fill(cv::TLanguage::Russian, true, "Anna", EncodeDateTime(1985, 3, 7));
     CHECK(without.Form.Control(TFormSettings::LabelSite) == nullptr);
     // The rest of the about box is all there.
     CHECK(Text(without.Form.Control(TFormSettings::LabelVersion)) == L"1.0.0.1");
