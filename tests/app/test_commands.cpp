@@ -339,7 +339,11 @@ void TestCommands::help() {
     THelpCalls calls;
     calls.Result = opens;
     f.Main.Help().SetHelpFolder(folder.path());
+    // A compiled help beside the program (Windows) is tried first: here it will not open, so the
+    // pages are what the command falls back to.
     f.Main.Help().SetHelpOpener([&calls](const QString& path) {
+        if (path.contains(QLatin1String(".chm::")))
+            return false;
         calls.Opened << path;
         return calls.Result;
     });
@@ -370,6 +374,8 @@ void TestCommands::helpSources() {
     QStringList opened;
     f.Main.Help().SetHelpFolder(folder.path());
     f.Main.Help().SetHelpOpener([&opened](const QString& path) {
+        if (path.contains(QLatin1String(".chm::")))
+            return false;
         opened << path;
         return true;
     });
