@@ -49,7 +49,6 @@ if(WIN32 AND LUMIVARA_QT)
   set(stage ${stage_root}/${portable})
   set(setup ${CMAKE_BINARY_DIR}/Lumivara-${PROJECT_VERSION}-setup.exe)
   set(zip ${CMAKE_BINARY_DIR}/${portable}.zip)
-  lumivara_program_icon(installer_icon ${PROJECT_SOURCE_DIR}/resources/icons/chronovital.svg)
   add_custom_target(package-windows
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage_root}
     COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage} --strip
@@ -58,10 +57,10 @@ if(WIN32 AND LUMIVARA_QT)
     COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage} -DFILES=${stage_root}/files.nsh -DUNFILES=${stage_root}/unfiles.nsh
             -P ${PROJECT_SOURCE_DIR}/packaging/windows/InstallerFiles.cmake
     COMMAND $<IF:$<BOOL:${LUMIVARA_MAKENSIS}>,${LUMIVARA_MAKENSIS},makensis-not-found> -V2 -NOCD
-            -DVERSION=${PROJECT_VERSION} -DSTAGE=${stage} -DICON=${installer_icon} -DOUTFILE=${setup}
+            -DVERSION=${PROJECT_VERSION} -DSTAGE=${stage} -DICON=${LUMIVARA_PROGRAM_ICON} -DOUTFILE=${setup}
             -DFILES=${stage_root}/files.nsh -DUNFILES=${stage_root}/unfiles.nsh
             ${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi
-    DEPENDS ${installer_icon}
+    DEPENDS ${LUMIVARA_PROGRAM_ICON}
     COMMENT "Making ${portable}.zip and Lumivara-${PROJECT_VERSION}-setup.exe"
     VERBATIM)
 endif()

@@ -3,8 +3,7 @@
 # at build time, from the same SVG file, as name.png at its own size and name-x2.png, name-x3.png
 # at twice and three times it (not "@2x": that name would make Qt take the file for the same size
 # on a scaled screen only), and adds them to <target> as the resource
-# <resource name> under <prefix>. The program icon's sizes for Windows come from
-# lumivara_program_icon(<out-var> <svg>): an .ico with 16 to 256 pixels.
+# <resource name> under <prefix>.
 find_program(LUMIVARA_RSVG_CONVERT rsvg-convert)
 find_program(LUMIVARA_MAGICK convert)
 if(NOT LUMIVARA_RSVG_CONVERT OR NOT LUMIVARA_MAGICK)
@@ -34,28 +33,23 @@ function(lumivara_raster_pictures target resource prefix)
   qt_add_resources(${target} ${resource} PREFIX ${prefix} BASE ${folder} FILES ${pictures})
 endfunction()
 
-function(lumivara_program_icon out svg)
-  set(folder ${CMAKE_CURRENT_BINARY_DIR}/program-icon)
-  set(ico ${folder}/chronovital.ico)
-  set(${out} ${ico} PARENT_SCOPE)
-  # Once per folder: a second resource script of the folder takes the same file.
-  get_property(done DIRECTORY PROPERTY LUMIVARA_PROGRAM_ICON)
-  if(done)
-    return()
-  endif()
-  set_property(DIRECTORY PROPERTY LUMIVARA_PROGRAM_ICON ON)
-  set(pngs)
-  set(commands)
-  foreach(size 16 24 32 48 64 128 256)
-    list(APPEND pngs ${folder}/${size}.png)
-    list(APPEND commands COMMAND ${LUMIVARA_RSVG_CONVERT} --width ${size} --height ${size}
-      --format png --output ${folder}/${size}.png ${svg})
-  endforeach()
-  add_custom_command(OUTPUT ${ico}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    ${commands}
-    COMMAND ${LUMIVARA_MAGICK} ${pngs} ${ico}
-    DEPENDS ${svg}
-    COMMENT "Drawing the program icon for Windows"
-    VERBATIM)
-endfunction()
+# The program icon for Windows, drawn once for the whole build: the resource scripts of every folder
+# and the installer name LUMIVARA_PROGRAM_ICON (Ninja follows a file made in another folder).
+set(icon_folder ${CMAKE_BINARY_DIR}/program-icon)
+set(LUMIVARA_PROGRAM_ICON ${icon_folder}/chronovital.ico)
+set(icon_svg ${PROJECT_SOURCE_DIR}/resources/icons/chronovital.svg)
+set(icon_pngs)
+set(icon_commands)
+foreach(size 16 24 32 48 64 128 256)
+  list(APPEND icon_pngs ${icon_folder}/${size}.png)
+  list(APPEND icon_commands COMMAND ${LUMIVARA_RSVG_CONVERT} --width ${size} --height ${size}
+    --format png --output ${icon_folder}/${size}.png ${icon_svg})
+endforeach()
+add_custom_command(OUTPUT ${LUMIVARA_PROGRAM_ICON}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_folder}
+  ${icon_commands}
+  COMMAND ${LUMIVARA_MAGICK} ${icon_pngs} ${LUMIVARA_PROGRAM_ICON}
+  DEPENDS ${icon_svg}
+  COMMENT "Drawing the program icon for Windows"
+  VERBATIM)
+add_custom_target(chronovital_program_icon DEPENDS ${LUMIVARA_PROGRAM_ICON})

@@ -10,9 +10,7 @@ function(lumivara_version_resource out)
   set(LUMIVARA_RC_VERSION "${R_VERSION}")
   set(LUMIVARA_RC_VERSION_COMMAS "${commas}")
   string(MAKE_C_IDENTIFIER "${R_FILE}" name)
-  # The icon is drawn from the program's SVG picture at build time, once per folder that has a
-  # resource script (a custom command's output serves only its own folder's targets).
-  lumivara_program_icon(LUMIVARA_RC_ICON ${PROJECT_SOURCE_DIR}/resources/icons/chronovital.svg)
+  set(LUMIVARA_RC_ICON ${LUMIVARA_PROGRAM_ICON})
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${name}.rc")
   configure_file("${PROJECT_SOURCE_DIR}/cmake/Version.rc.in" "${script}" @ONLY)
   set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${LUMIVARA_RC_ICON})
