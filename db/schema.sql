@@ -1,8 +1,9 @@
 -- Chronovital reference database: table definitions.
--- The program only reads these tables: meridian names, colours and
+-- The program only reads these tables: meridian names, colors and
 -- descriptions, tips per activity band and lucky-point texts.
--- Build the database with:
---   cat schema.sql meridian.sql hint.sql point.sql | sqlite3 Chronovital.dat
+-- The build makes Chronovital.dat from this file and the others in db/CMakeLists.txt's list;
+-- by hand:
+--   cat schema.sql meridian.sql hint.sql point-0-5.sql point-6-11.sql | sqlite3 Chronovital.dat
 
 -- One row per meridian; the k-th row in _id order is meridian k (0..11).
 -- point0..point11 are reserved; the program does not read them.

@@ -5,6 +5,7 @@
 #include "db/DataModuleDB.h"
 #include "model/MeridianTables.h"
 #include "tests/Language.h"
+#include "tools/texthours/TextHours.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,31 @@ const QString DatabaseFile = QStringLiteral(LUMIVARA_DB_FILE);
 // One activity percent inside each tip band.
 constexpr std::array<int, 5> BandPercents{5, 20, 50, 80, 95};
 constexpr std::array<int, 3> ViewTags{-1, 0, 1};
+
+// Words that praise a state, and words that sound the alarm about one, in both languages. A text
+// whose percents the window colors 50/50 or bad must not praise, and one whose percents it colors
+// good must not alarm; the lists hold the words the texts were once caught using.
+const QStringList PraiseWords{
+    QStringLiteral("best"), QStringLiteral("prime"), QStringLiteral("ideal"), QStringLiteral("perfect"),
+    QStringLiteral("full strength"), QStringLiteral("full power"), QStringLiteral("productive"),
+    QStringLiteral("good time"), QStringLiteral("enjoy yourself"), QStringLiteral("лучшее"), QStringLiteral("лучший"),
+    QStringLiteral("лучше всего"), QStringLiteral("идеальн"),
+    QStringLiteral("прекрасн"), QStringLiteral("в полную силу"), QStringLiteral("продуктивн"),
+    QStringLiteral("хорошее время"), QStringLiteral("удачное время"), QStringLiteral("подходящее время")};
+const QStringList AlarmWords{
+    QStringLiteral("lowest"), QStringLiteral("rock bottom"), QStringLiteral("is weak"), QStringLiteral("next to no"),
+    QStringLiteral("near zero"), QStringLiteral("hardly any"), QStringLiteral("almost no"), QStringLiteral("avoid"),
+    QStringLiteral("harm"), QStringLiteral("минимум"), QStringLiteral("на самом дне"), QStringLiteral("без сил"),
+    QStringLiteral("ослаблен"), QStringLiteral("слабая"), QStringLiteral("слабое"), QStringLiteral("слабый"),
+    QStringLiteral("избега"), QStringLiteral("вредны"), QStringLiteral("навред")};
+
+QString FirstWordOf(const QString& text, const QStringList& words) {
+    for (const QString& word : words)
+        if (text.contains(word, Qt::CaseInsensitive))
+            return word;
+    return {};
+}
+
 
 } // namespace
 
@@ -38,6 +64,8 @@ private slots:
     void everyTipAndShortText();
     void everyPointText_data();
     void everyPointText();
+    void textsAgreeWithTheirZone_data();
+    void textsAgreeWithTheirZone();
     void helpLegend_data();
     void helpLegend();
 };
@@ -152,6 +180,35 @@ void TestDatabaseFile::everyPointText() {
         }
     }
     QCOMPARE(texts.size(), 132);
+}
+
+void TestDatabaseFile::textsAgreeWithTheirZone_data() {
+    everyTipAndShortText_data();
+}
+
+// A tip is chosen by its band, and the indicator beside it shows the zone of the same percent; a
+// lucky point lies in the good zone of both its meridians.
+void TestDatabaseFile::textsAgreeWithTheirZone() {
+    QFETCH(bool, english);
+    Language = LanguageOf(english);
+    QStringList faults;
+    const auto check = [&faults](const QString& text, cv::TBandZones zones, const QString& where) {
+        const QString praise = zones.SoSo || zones.Bad ? FirstWordOf(text, PraiseWords) : QString();
+        if (!praise.isEmpty())
+            faults << QStringLiteral("%1 praises (%2): %3").arg(where, praise, text);
+        const QString alarm = zones.Good ? FirstWordOf(text, AlarmWords) : QString();
+        if (!alarm.isEmpty())
+            faults << QStringLiteral("%1 alarms (%2): %3").arg(where, alarm, text);
+    };
+    for (int m = 0; m < cv::MeridianCount; ++m)
+        for (int band = 0; band < cv::TipBandCount; ++band)
+            check(Db->GetHintText(m, BandPercents[static_cast<std::size_t>(band)]), cv::ZonesOfBand(band),
+                  QStringLiteral("tip %1/%2").arg(m).arg(band));
+    for (int d = 0; d < cv::MeridianCount; ++d)
+        for (int m = 0; m < cv::MeridianCount; ++m)
+            if (m != d)
+                check(Db->GetPointText(m, d, 2), cv::TBandZones{.Good = true}, QStringLiteral("point %1/%2").arg(d).arg(m));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestDatabaseFile::helpLegend_data() {

@@ -50,6 +50,24 @@ private slots:
         QCOMPARE(cv::TipBand(percent), band);
     }
 
+    // The zones of a band decide what its tips may say: only band 2 is good throughout and may
+    // praise; bands 3 and 4 lie above the balance (50/50, then bad); band 1 is 50/50 but for 30 %,
+    // which is good, so its tips neither praise nor alarm.
+    void BandZones_data() {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QString>("zones");
+        QTest::newRow("0") << 0 << QStringLiteral("50/50 and bad");
+        QTest::newRow("1") << 1 << QStringLiteral("good and 50/50");
+        QTest::newRow("2") << 2 << QStringLiteral("good");
+        QTest::newRow("3") << 3 << QStringLiteral("50/50");
+        QTest::newRow("4") << 4 << QStringLiteral("bad");
+    }
+    void BandZones() {
+        QFETCH(int, band);
+        QFETCH(QString, zones);
+        QCOMPARE(QString::fromStdString(cv::ZonesText(cv::ZonesOfBand(band))), zones);
+    }
+
     // The lowest band shows at any hour, even at the peak: a tip for it cannot name a time of day.
     void LowBandShowsAllDay() {
         for (std::size_t i = 0; i < cv::MeridianCount; ++i)
@@ -88,12 +106,21 @@ private slots:
     }
 
     // The Triple Heater, the Gall Bladder and the Liver dominate only at night and early in the
-    // morning, and some pairs never meet: their texts must not plan a day out.
+    // morning, and the Lungs from 02:00 into the morning, with the pairs of the evening meridians
+    // at night only; some pairs never meet. Their texts must not plan a day out.
     void NightPairs() {
         const cv::TMinuteSet night = Range(20 * 60, 7 * 60 + 30);
         for (std::size_t d : {9u, 10u, 11u})
             for (std::size_t i = 0; i < cv::MeridianCount; ++i)
                 QVERIFY2((Hours.Points[d][i] & ~night).none(), qPrintable(QStringLiteral("%1/%2").arg(d).arg(i)));
+        const cv::TMinuteSet lungs = Range(2 * 60, 9 * 60 + 31);
+        for (std::size_t i = 1; i < cv::MeridianCount; ++i)
+            QVERIFY2((Hours.Points[0][i] & ~lungs).none(), qPrintable(QStringLiteral("0/%1").arg(i)));
+        const cv::TMinuteSet smallHours = Range(2 * 60, 6 * 60 + 30);
+        for (std::size_t i : {9u, 10u, 11u})
+            QVERIFY2(Hours.Points[0][i].any() && (Hours.Points[0][i] & ~smallHours).none(),
+                     qPrintable(QStringLiteral("0/%1").arg(i)));
+        QVERIFY(Hours.Points[0][6].none());
         QVERIFY(Hours.Points[10][5].none());
         QVERIFY(Hours.Points[10][6].none());
         QVERIFY(Hours.Points[11][5].none());

@@ -42,6 +42,26 @@ TTextHours ComputeTextHours(int birthStepDays) {
     return hours;
 }
 
+TBandZones ZonesOfBand(int band) {
+    TBandZones zones;
+    for (int p = 0; p <= 100; ++p)
+        if (TipBand(p) == band)
+            switch (ZoneOf(p)) {
+            case TZone::Good: zones.Good = true; break;
+            case TZone::SoSo: zones.SoSo = true; break;
+            case TZone::Bad: zones.Bad = true; break;
+            }
+    return zones;
+}
+
+std::string ZonesText(const TBandZones& zones) {
+    std::string text;
+    for (const auto& [in, name] : {std::pair{zones.Good, "good"}, {zones.SoSo, "50/50"}, {zones.Bad, "bad"}})
+        if (in)
+            text += (text.empty() ? "" : " and ") + std::string(name);
+    return text;
+}
+
 std::string RangesText(const TMinuteSet& minutes) {
     if (minutes.none())
         return "-";

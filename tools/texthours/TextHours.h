@@ -22,6 +22,17 @@ struct TTextHours {
     std::array<std::array<TMinuteSet, 12>, 12> Points{};
 };
 
+// The zones in which the window colors the percents of a tip band: a tip may praise only what is
+// all good and sound an alarm only where nothing is good.
+struct TBandZones {
+    bool Good = false;
+    bool SoSo = false;
+    bool Bad = false;
+};
+TBandZones ZonesOfBand(int band);
+// "good", "50/50 and bad", ...
+std::string ZonesText(const TBandZones& zones);
+
 // Scans every day of a year (2023, 365 days) against every birth day of the year for the band
 // hours, and against the birth days 1, 1 + step, 1 + 2 step, ... for the lucky points, whose scan
 // is the costly part.

@@ -1,6 +1,6 @@
 // chronovital-texthours: prints at which hours each band tip and each lucky-point text of the
-// reference database can appear. Run it after editing db/hint.sql or db/point-*.sql and read
-// every changed text against its line.
+// reference database can appear, and in which zones a band's percents lie. Run it after editing
+// db/hint.sql or db/point-*.sql and read every changed text against its lines.
 
 #include "TextHours.h"
 
@@ -18,7 +18,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const cv::TTextHours hours = cv::ComputeTextHours(step);
-    std::puts("Tip bands (hint.percent): meridian band hours");
+    std::puts("Tip bands (hint.percent) and the zones the window colors their percents");
+    for (int band = 0; band < cv::TipBandCount; ++band)
+        std::printf("%d %s\n", band, cv::ZonesText(cv::ZonesOfBand(band)).c_str());
+    std::puts("\nTip bands (hint.percent): meridian band hours");
     for (int i = 0; i < cv::MeridianCount; ++i)
         for (int band = 0; band < cv::TipBandCount; ++band)
             std::printf("%2d %d %s\n", i, band,
