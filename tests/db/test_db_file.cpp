@@ -127,11 +127,10 @@ void TestDatabaseFile::meridians() {
     const cv::TMeridian& ru = russian[static_cast<std::size_t>(meridian)];
     const cv::TMeridian& en = english[static_cast<std::size_t>(meridian)];
     QVERIFY(ru.Title != en.Title);
-    // The advice lines that the periods panel draws in the name boxes: the Russian ones are the
-    // screen saver's, the English ones say the same in the database's own plainer wording.
+    // The advice lines that the periods panel draws in the name boxes are the screen saver's: one
+    // text for one state in both programs.
     QCOMPARE(QString::fromStdString(ru.Hint), adviceRu);
-    QVERIFY(!en.Hint.empty());
-    QVERIFY(QString::fromStdString(en.Hint) != adviceEn);
+    QCOMPARE(QString::fromStdString(en.Hint), adviceEn);
     QVERIFY(ru.Descript != en.Descript);
 }
 

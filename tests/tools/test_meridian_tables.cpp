@@ -1,4 +1,4 @@
-// The built-in meridian tables: texts kept character for character, and their helpers.
+// The built-in meridian tables: their texts, and their helpers.
 
 #include "model/ActivityModel.h"
 #include "model/MeridianTables.h"
@@ -62,22 +62,22 @@ private slots:
         QTest::addColumn<QByteArray>("nameEn");
         QTest::addColumn<QByteArray>("adviceLineEn");
         QTest::newRow("lungs") << 0 << 2 << 205 << 205 << 205 << QByteArray("-P")
-                               << QByteArray("Lungs Meridian") << QByteArray("Use an Intellectual rest");
+                               << QByteArray("Lungs Meridian") << QByteArray("Rest with intellectual pursuits");
         QTest::newRow("spleen") << 3 << 8 << 255 << 204 << 51 << QByteArray("-RP")
                                 << QByteArray("Spleen and Pancreas Meridian")
-                                << QByteArray("Use the Theoretical studies");
+                                << QByteArray("Study theory");
         QTest::newRow("small intestine")
             << 5 << 12 << 255 << 15 << 15 << QByteArray("+IG") << QByteArray("Small Intestine Meridian")
-            << QByteArray("Use your Fun of sport");
+            << QByteArray("Enjoy sports and active games");
         QTest::newRow("bladder") << 6 << 14 << 255 << 0 << 204 << QByteArray("+V")
                                  << QByteArray("Bladder Meridian")
-                                 << QByteArray("Use a Physical job for nice life being");
+                                 << QByteArray("Do physical work");
         QTest::newRow("triple heater")
             << 9 << 20 << 0 << 255 << 255 << QByteArray("+TR") << QByteArray("Triple Heater Meridian")
-            << QByteArray("Use your Practical experience");
+            << QByteArray("Put your practical experience to use");
         QTest::newRow("liver") << 11 << 0 << 153 << 204 << 153 << QByteArray("-F")
                                << QByteArray("Liver Meridian")
-                               << QByteArray("Use an Evolution of your Intelligence");
+                               << QByteArray("Develop your mind");
     }
     void rows() {
         QFETCH(int, meridian);
@@ -120,18 +120,35 @@ private slots:
         QCOMPARE(AsciiLetters(row.AdviceTextRu), QByteArray());
     }
 
-    void apostrophesAreGraveAccents_data() {
-        QTest::addColumn<int>("meridian");
-        QTest::addColumn<int>("graves");
-        for (int i = 0; i < 12; ++i)
-            QTest::addRow("meridian %d", i) << i << (i == 6 || i == 7 ? 2 : i == 11 ? 1 : 0);
+    // The English texts are written as English is: an apostrophe, not a grave accent.
+    void apostrophes() {
+        for (const cv::SaverMeridianRow& row : cv::SaverMeridians)
+            for (const std::string_view text : {row.AdviceLineEn, row.AdviceTextEn})
+                QVERIFY2(!Bytes(text).contains('`'), text.data());
+        QCOMPARE(SplitBytes(cv::SaverMeridians[11].AdviceTextEn).at(2),
+                 QByteArray("It's easy to keep your emotions in check now!"));
     }
-    void apostrophesAreGraveAccents() {
+
+    // Lines that, taken at their word, would have told a reader to ignore spoiled food or any
+    // weather, or that had a misspelling, say the same thing safely.
+    void softenedAndMendedLines_data() {
+        QTest::addColumn<int>("meridian");
+        QTest::addColumn<bool>("russian");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("stomach ru") << 2 << true << 1 << QByteArray("но свежесть продуктов проверяйте всегда.");
+        QTest::newRow("stomach en") << 2 << false << 1 << QByteArray("but always make sure it is fresh.");
+        QTest::newRow("small intestine ru") << 5 << true << 1 << QByteArray("Жару и холод Вы переносите легче.");
+        QTest::newRow("gall bladder ru") << 10 << true << 0 << QByteArray("Ветер и сушь Вы переносите легче.");
+        QTest::newRow("liver ru") << 11 << true << 2 << QByteArray("которая не требует злости!");
+        QTest::newRow("liver en") << 11 << false << 0 << QByteArray("Take on any work that needs no anger!");
+    }
+    void softenedAndMendedLines() {
         QFETCH(int, meridian);
-        QFETCH(int, graves);
-        const QByteArray text = Bytes(cv::SaverMeridians[static_cast<std::size_t>(meridian)].AdviceTextEn);
-        QCOMPARE(text.count('`'), graves);
-        QCOMPARE(text.count('\''), 0);
+        QFETCH(bool, russian);
+        QFETCH(int, line);
+        const cv::SaverMeridianRow& row = cv::SaverMeridians[static_cast<std::size_t>(meridian)];
+        QTEST(SplitBytes(russian ? row.AdviceTextRu : row.AdviceTextEn).at(line), "text");
     }
 
     void sharedEnglishTexts() {
@@ -140,8 +157,8 @@ private slots:
         QCOMPARE(Bytes(m[6].AdviceTextEn), Bytes(m[7].AdviceTextEn));
         QVERIFY(Bytes(m[4].AdviceTextRu) != Bytes(m[5].AdviceTextRu));
         QCOMPARE(SplitBytes(m[6].AdviceTextEn),
-                 (QList<QByteArray>{"Engage in the fulfillment of own Wishes!",
-                                    "The heat or cold don`t harm you.", "It`s a good time for hard work!"}));
+                 (QList<QByteArray>{"Work on fulfilling your wishes!", "Heat and cold bother you less now.",
+                                    "It's a good time for hard work!"}));
     }
 
     void monthAbbreviations_data() {
