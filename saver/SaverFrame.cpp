@@ -122,8 +122,9 @@ TFrame ComputeFrame(const TFrameInput& input) {
     f.TimeText = TimeText(input.Now, input.TimeSeparator);
     f.CloseText = SaverTexts(s.Language).Close;
     f.UserText = UserText(s.User, s.Birth, input.TimeSeparator);
-    f.SiteText = input.SiteText;
     f.TitleText = SaverTexts(s.Language).Title;
+    // Without a web site the corner names the product, in the picture's language like the title.
+    f.SiteText = input.SiteText == EnglishSaverTexts.Title ? f.TitleText : input.SiteText;
     return f;
 }
 

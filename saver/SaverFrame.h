@@ -115,7 +115,6 @@ TDialPoint MinutePoint(int cx, int cy, int r, int minute);
 // The centre of meridian i's disc, at the place of its peak hour.
 TDialPoint DiscCentre(int cx, int cy, int i);
 
-inline constexpr std::string_view PreviewText = "Chronovital";
 // "07 Mar 1985", the month in the language.
 std::string DateText(TDateTime t, TLanguage language);
 std::string TimeText(TDateTime t, const std::string& separator);

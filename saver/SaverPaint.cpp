@@ -186,7 +186,8 @@ void SaverPaint(TCanvas& c, const TFrame& f) {
     HourMarks(c, f.Cx, f.Cy);
 
     if (f.Preview) {
-        const std::string_view word = PreviewText;
+        // The preview names the product as the full picture's title does.
+        const std::string_view word = f.TitleText;
         c.TextOut((f.Width - c.TextWidth(word)) / 2, (f.Height - c.TextHeight(word)) / 2, word);
         return;
     }

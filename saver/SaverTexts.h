@@ -25,6 +25,7 @@ struct TSaverTexts {
     std::string_view Copyright;
     std::string_view Creator;
     std::string_view Programmer;
+    std::string_view Ware;
     std::string_view NotSaved; // followed by the cause
     // The settings as read.
     std::string_view DefaultUser;
@@ -50,6 +51,7 @@ inline constexpr TSaverTexts EnglishSaverTexts{
     "© 2026 Lumivara. All rights reserved.",
     "Idea and method: Lumivara",
     "Programming: Lumivara",
+    "Freeware",
     "The settings could not be saved:\n",
     "(specify in settings)",
     "Wrong screen saver settings in ",
@@ -66,13 +68,15 @@ inline constexpr TSaverTexts RussianSaverTexts{
     "Закрыть - любая клавиша",
     "Настройки",
     "Звезды",
-    "Пользоваетель",
+    "Пользователь",
     "День рождения",
     "Время рождения",
     "О программе",
-    "© 2026 Lumivara. Все права защищены.",
-    "Идея и метод: Lumivara",
-    "Программирование: Lumivara",
+    // The product's name in Russian, as the main window's title and the saver's own title give it.
+    "© 2026 Люмивара. Все права защищены.",
+    "Идея и методика: Люмивара",
+    "Программирование: Люмивара",
+    "Бесплатная программа",
     "Не удалось сохранить настройки:\n",
     "(указать в настройках)",
     "Неверные настройки хранителя экрана в ",

@@ -30,13 +30,13 @@ void InstallScreenSaver(const TScreenSaverSetupTexts& texts, HWND owner,
                         const TScreenSaverSetupPlaces& places, const TScreenSaverSetupShell& shell) {
     const std::wstring installed = places.SystemFolder + L"\\" + SaverFile;
     if (GetFileAttributesW(installed.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        shell.Message(owner, texts.AlreadyInstalled, L"Chronovital", MB_OK);
+        shell.Message(owner, texts.AlreadyInstalled, texts.Title, MB_OK);
         return;
     }
     if (shell.Message(owner, texts.Question, texts.QuestionCaption, MB_YESNO | MB_ICONQUESTION) == IDNO)
         return;
     if (!CopyFileW(places.Source.c_str(), installed.c_str(), FALSE)) {
-        shell.Message(owner, texts.CopyFailed, L"Chronovital", MB_OK);
+        shell.Message(owner, texts.CopyFailed, texts.Title, MB_OK);
         return;
     }
     // The installer is given the installed file's full path: a bare name would be looked for in

@@ -33,6 +33,7 @@ TScreenSaverSetupShell SystemShell();
 
 // What the message boxes say, in the program's language: the caller's translations.
 struct TScreenSaverSetupTexts {
+    std::wstring Title; // the caption of the plain messages, as the main window's title
     std::wstring AlreadyInstalled;
     std::wstring Question;
     std::wstring QuestionCaption;

@@ -116,7 +116,6 @@ void TFormSettings::CreateControls() {
     LabelCreator = Label(GroupBoxAbout, "LabelCreator", 10, 50);
     LabelProgrammer = Label(GroupBoxAbout, "LabelProgrammer", 10, 75);
     LabelWare = Label(GroupBoxAbout, "LabelWare", 10, 100);
-    SetText(LabelWare, QStringLiteral("Freeware"));
     LabelVersion = Label(GroupBoxAbout, "LabelVersion", 10, 125);
     SetText(LabelVersion, Text(SaverVersion));
     Label9 = Label(GroupBoxAbout, "Label9", 10, 150);
@@ -211,6 +210,7 @@ void TFormSettings::CheckBoxEnglishClick() {
     LabelCopyright->move((GroupBoxAbout->width() - LabelCopyright->width()) / 2, LabelCopyright->y());
     SetText(LabelCreator, Text(texts.Creator));
     SetText(LabelProgrammer, Text(texts.Programmer));
+    SetText(LabelWare, Text(texts.Ware));
 }
 
 void TFormSettings::LabelSiteClick() {

@@ -155,7 +155,7 @@ void TFormSettings::CreateControls() {
     groupLabel(LabelCopyright, 10, 25, SS_CENTER, L"");
     groupLabel(LabelCreator, 10, 50, SS_LEFT, L"");
     groupLabel(LabelProgrammer, 10, 75, SS_LEFT, L"");
-    groupLabel(LabelWare, 10, 100, SS_LEFT, L"Freeware");
+    groupLabel(LabelWare, 10, 100, SS_LEFT, L"");
     groupLabel(LabelVersion, 10, 125, SS_LEFT, Wide(SaverVersion));
     groupLabel(Label9, 10, 150, SS_LEFT, ContactAddress());
     // The link is as wide as its text, so that only the text is clicked. Without a site (neither
@@ -197,6 +197,7 @@ void TFormSettings::CheckBoxEnglishClick() {
     SetText(LabelCopyright, Wide(texts.Copyright));
     SetText(LabelCreator, Wide(texts.Creator));
     SetText(LabelProgrammer, Wide(texts.Programmer));
+    SetText(LabelWare, Wide(texts.Ware));
 }
 
 std::wstring TFormSettings::SitePage() const {

@@ -70,12 +70,13 @@ private slots:
 
 void TestSaverDialog::captions_data() {
     QTest::addColumn<bool>("rus");
-    QTest::addColumn<QStringList>("texts"); // caption, Star, User, Date, Time, About
+    QTest::addColumn<QStringList>("texts"); // caption, Star, User, Date, Time, About, Ware
 
-    QTest::newRow("Russian") << true << QStringList{"Настройки",     "Звезды",         "Пользоваетель",
-                                                    "День рождения", "Время рождения", "О программе"};
+    QTest::newRow("Russian") << true << QStringList{"Настройки",     "Звезды",         "Пользователь",
+                                                    "День рождения", "Время рождения", "О программе",
+                                                    "Бесплатная программа"};
     QTest::newRow("English") << false << QStringList{"Settings",     "Star",          "User",
-                                                     "Day of birth", "Time of birth", "About"};
+                                                     "Day of birth", "Time of birth", "About", "Freeware"};
 }
 
 void TestSaverDialog::captions() {
@@ -88,7 +89,8 @@ void TestSaverDialog::captions() {
     QCOMPARE(Find<QCheckBox>(dialog, "CheckBoxEnglish")->isChecked(), !rus);
     const QStringList shown{dialog.windowTitle(),      Text(dialog, "CheckBoxStar"),
                             Text(dialog, "LabelUser"), Text(dialog, "LabelDate"),
-                            Text(dialog, "LabelTime"), Text(dialog, "GroupBoxAbout")};
+                            Text(dialog, "LabelTime"), Text(dialog, "GroupBoxAbout"),
+                            Text(dialog, "LabelWare")};
     QCOMPARE(shown, texts);
     // These keep their texts in both languages.
     QCOMPARE(Text(dialog, "CheckBoxEnglish"), QStringLiteral("English"));

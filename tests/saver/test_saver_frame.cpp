@@ -166,8 +166,11 @@ void TestSaverFrame::middleAndCornerTexts() {
     QCOMPARE(QString::fromStdString(f.TimeText), QStringLiteral("05.07"));
     QCOMPARE(QString::fromStdString(f.CloseText), close);
     QCOMPARE(QString::fromStdString(f.UserText), QStringLiteral("Анна, 07.03.1985 14.30"));
-    QCOMPARE(QString::fromStdString(f.SiteText), QStringLiteral("LUMIVARA"));
+    // Without a web site the corner names the product in the picture's language, as the title.
+    QCOMPARE(QString::fromStdString(f.SiteText), title);
     QCOMPARE(QString::fromStdString(f.TitleText), title);
+    input.SiteText = "EXAMPLE.ORG";
+    QCOMPARE(QString::fromStdString(ComputeFrame(input).SiteText), QStringLiteral("EXAMPLE.ORG"));
     QCOMPARE(f.HandMinute, 5 * 60 + 7);
 }
 

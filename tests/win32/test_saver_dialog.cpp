@@ -65,7 +65,7 @@ TEST_CASE("the captions follow \"English\" and switch when it is clicked") {
     CHECK_FALSE(Checked(d.Control(TFormSettings::CheckBoxEnglish)));
     CHECK(Text(d.Control(TFormSettings::CheckBoxEnglish)) == L"English");
     CHECK(Text(d.Control(TFormSettings::CheckBoxStar)) == L"Звезды");
-    CHECK(Text(d.Control(TFormSettings::LabelUser)) == L"Пользоваетель");
+    CHECK(Text(d.Control(TFormSettings::LabelUser)) == L"Пользователь");
     CHECK(Text(d.Control(TFormSettings::LabelDate)) == L"День рождения");
     CHECK(Text(d.Control(TFormSettings::LabelTime)) == L"Время рождения");
     CHECK(Text(d.Control(TFormSettings::GroupBoxAbout)) == L"О программе");

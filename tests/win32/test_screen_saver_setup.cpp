@@ -76,7 +76,7 @@ struct TShell {
     std::vector<TExecution> Executions;
 };
 
-const TScreenSaverSetupTexts Texts{L"installed", L"install?", L"attention", L"copy failed"};
+const TScreenSaverSetupTexts Texts{L"title", L"installed", L"install?", L"attention", L"copy failed"};
 
 } // namespace
 
@@ -130,6 +130,9 @@ TEST_CASE("an installed saver, No, and a failed copy stop with their messages") 
         CHECK(texts == c.Texts);
         if (!c.Installed && !c.SourceMissing)
             CHECK(shell.Messages[0].Caption == L"attention");
+        // A plain message carries the program's title, as the main window does.
+        if (c.Installed || c.SourceMissing)
+            CHECK(shell.Messages.back().Caption == L"title");
         CHECK(shell.Executions.empty());
         CHECK(folders.IsInstalled() == c.Installed);
     }
