@@ -191,7 +191,7 @@ private slots:
                                   .toArray()
                                   .at(3)
                                   .toObject();
-        QCOMPARE(m.value("name").toString(), QStringLiteral("Меридиан Ceлезенки и Поджелудочной железы"));
+        QCOMPARE(m.value("name").toString(), QStringLiteral("Меридиан Селезёнки-Поджелудочной железы"));
         QCOMPARE(m.value("code").toString(), QStringLiteral("-RP"));
         QCOMPARE(m.value("zone").toString(), QStringLiteral("bad"));
     }
@@ -238,8 +238,8 @@ private slots:
         QTest::newRow("en, never good")
             << "en" << 5
             << QStringList{"5", "+IG", "Small Intestine Meridian", "0.0001474", "0", "bad", "none"};
-        QTest::newRow("ru, Latin letters kept")
-            << "ru" << 3 << QStringList{"3",         "-RP", "Меридиан Ceлезенки и Поджелудочной железы",
+        QTest::newRow("ru, Cyrillic letters only")
+            << "ru" << 3 << QStringList{"3",         "-RP", "Меридиан Селезёнки-Поджелудочной железы",
                                         "0.5149403", "6",   "плохо"};
         QTest::newRow("ru, good zone")
             << "ru" << 1
@@ -279,7 +279,17 @@ private slots:
             "  08:57  -P Lungs Meridian / -C Cardiac Meridian  33%\n")));
         const QString russian = Run({"--at", "2024-03-15", "--lang", "ru"});
         QVERIFY(russian.contains(QStringLiteral(
-            "  07:09  -P Меридиан Легких / -RP Меридиан Ceлезенки и Поджелудочной железы  54%\n")));
+            "  07:09  -P Меридиан Лёгких / -RP Меридиан Селезёнки-Поджелудочной железы  54%\n")));
+    }
+
+    // The Russian report names the meridians in Cyrillic letters only, as the main window does.
+    void russianNamesHaveNoLatinLetters() {
+        const QString text = Run({"--at", "2024-03-15", "--lang", "ru"});
+        static const QRegularExpression latinInWord(QStringLiteral("\\p{Cyrillic}[A-Za-z]|[A-Za-z]\\p{Cyrillic}"));
+        QVERIFY2(!text.contains(latinInWord), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Меридиан Мочевого пузыря")));
+        QVERIFY(text.contains(QStringLiteral("Меридиан Тройного обогревателя")));
+        QVERIFY(!text.contains(QStringLiteral("Тройничн")));
     }
 
     void textOneHeadingPerDay() {
@@ -370,7 +380,7 @@ private slots:
         QCOMPARE(day.value("at").toString(), QStringLiteral("2024-03-15T09:30:12"));
         QCOMPARE(day.value("minute").toInt(), 570);
         QCOMPARE(day.value("meridians").toArray().at(0).toObject().value("name").toString(),
-                 QStringLiteral("Меридиан Легких"));
+                 QStringLiteral("Меридиан Лёгких"));
         const QJsonObject english = ParseJson(QString::fromStdString(run(cv::TLanguage::English).Out));
         QCOMPARE(english.value("days")
                      .toArray()

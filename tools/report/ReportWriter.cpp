@@ -4,12 +4,27 @@
 #include "model/ViewPeriods.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 
 namespace cv::report {
 
 namespace {
+
+// The Russian names as the main window shows them, in Cyrillic letters only: the screen saver's
+// table keeps two Latin letters from its past, which a terminal reader would find in a search or
+// a spelling check. The Triple Heater is "тройной", not "тройничный" (trigeminal).
+constexpr std::array<std::string_view, MeridianCount> RussianNames{
+    "Меридиан Лёгких",        "Меридиан Толстого кишечника",   "Меридиан Желудка",
+    "Меридиан Селезёнки-Поджелудочной железы", "Меридиан Сердца", "Меридиан Тонкого кишечника",
+    "Меридиан Мочевого пузыря", "Меридиан Почек",              "Меридиан Перикарда",
+    "Меридиан Тройного обогревателя", "Меридиан Желчного пузыря", "Меридиан Печени"};
+
+std::string_view ReportName(int i, TLanguage language) {
+    return language == TLanguage::Russian ? RussianNames.at(static_cast<std::size_t>(i))
+                                          : MeridianName(i, language);
+}
 
 void AppendInt(std::string& out, long long value) {
     char buffer[24];
@@ -207,7 +222,7 @@ std::string TReportFormat::JsonDay(const DayReport& day) const {
         out += ", \"code\": ";
         AppendJsonString(out, SaverMeridians[k].Code);
         out += ", \"name\": ";
-        AppendJsonString(out, MeridianName(i, Language));
+        AppendJsonString(out, ReportName(i, Language));
         out += ", \"amplitude\": ";
         out += FloatText(day.Amplitudes[k]);
         out += ", \"percent\": ";
@@ -250,7 +265,7 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
     const TextLabels& labels = Language == TLanguage::Russian ? RussianLabels : EnglishLabels;
     std::size_t nameWidth = DisplayWidth(labels.Meridian);
     for (int i = 0; i < MeridianCount; ++i)
-        nameWidth = std::max(nameWidth, DisplayWidth(MeridianName(i, Language)));
+        nameWidth = std::max(nameWidth, DisplayWidth(ReportName(i, Language)));
     constexpr std::size_t indexWidth = 2, codeWidth = 4, amplitudeWidth = 9, percentWidth = 3;
     const std::size_t zoneWidth = std::max({DisplayWidth(labels.Zone), DisplayWidth(labels.Good),
                                             DisplayWidth(labels.SoSo), DisplayWidth(labels.Bad)});
@@ -286,7 +301,7 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
         out += "  ";
         AppendPadded(out, SaverMeridians[k].Code, codeWidth);
         out += "  ";
-        AppendPadded(out, MeridianName(i, Language), nameWidth);
+        AppendPadded(out, ReportName(i, Language), nameWidth);
         out += "  ";
         AppendPadded(out, AmplitudeText(day.Amplitudes[k]), amplitudeWidth);
         out += "  ";
@@ -325,11 +340,11 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
         out += "  ";
         out += SaverMeridians[d].Code;
         out += ' ';
-        out += MeridianName(point.Dominate, Language);
+        out += ReportName(point.Dominate, Language);
         out += " / ";
         out += SaverMeridians[o].Code;
         out += ' ';
-        out += MeridianName(point.Meridian, Language);
+        out += ReportName(point.Meridian, Language);
         out += "  ";
         AppendInt(out, point.Percent);
         out += "%\n";
