@@ -57,7 +57,6 @@ TFormAbout::TFormAbout(QWidget* parent)
     QFont titleFont = platform::TahomaFont(TitleHeight);
     titleFont.setBold(true);
     LabelTitle->setFont(titleFont);
-    LabelTitle->setText(QStringLiteral("Lumivara"));
     LabelCopyright = PlaceLabel(this, "LabelCopyright", {TextLeft, 40});
     LabelWorking = PlaceLabel(this, "LabelWorking", {TextLeft, 65});
     LabelProgrammer = PlaceLabel(this, "LabelProgrammer", {TextLeft, 90});
@@ -74,6 +73,7 @@ TFormAbout::TFormAbout(QWidget* parent)
     LabelSite->setPalette(link);
     LabelSite->setCursor(Qt::PointingHandCursor);
     LabelSite->installEventFilter(this);
+    LabelNotice = PlaceLabel(this, "LabelNotice", {TextLeft, 215});
 
     SetSiteAddress(BuildSiteAddress());
     SetEmail(QStringLiteral(LUMIVARA_EMAIL));
@@ -121,7 +121,8 @@ TLanguage TFormAbout::Language() const { return Settings == nullptr ? TLanguage:
 
 void TFormAbout::FitToContent() {
     QRect content = Image1->geometry();
-    for (QLabel* label : {LabelTitle, LabelCopyright, LabelWorking, LabelProgrammer, LabelVersion, Label1, LabelSite}) {
+    for (QLabel* label :
+         {LabelTitle, LabelCopyright, LabelWorking, LabelProgrammer, LabelVersion, Label1, LabelSite, LabelNotice}) {
         label->adjustSize();
         if (!label->isHidden())
             content |= label->geometry();
@@ -154,12 +155,14 @@ bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormAbout::RetranslateUi() {
     setWindowTitle(tr("About"));
+    LabelTitle->setText(tr("Lumivara"));
     LabelCopyright->setText(tr("© 2026 Lumivara. All rights reserved."));
     LabelWorking->setText(tr("Idea and method: Lumivara"));
     LabelProgrammer->setText(tr("Programming: Lumivara"));
     // The design text until the window is first shown; from then on the program file's version.
     if (!VersionShown)
         LabelVersion->setText(tr("Ver"));
+    LabelNotice->setText(tr("Traditional lore, not medical advice."));
     FitToContent();
 }
 

@@ -65,6 +65,8 @@ private:
     QLabel* LabelVersion = nullptr;
     QLabel* Label1 = nullptr; // the e-mail address
     QLabel* LabelSite = nullptr;
+    // The program's advice is traditional lore, not a doctor's.
+    QLabel* LabelNotice = nullptr;
 };
 
 } // namespace cv

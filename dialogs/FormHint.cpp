@@ -6,6 +6,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -65,7 +66,15 @@ TFormHint::TFormHint(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ImageHint);
-    // The window is exactly as large as its picture.
+    // Under the picture, as wide as it: the window opens by itself at the first start, before the
+    // user has read any tip.
+    LabelNotice = new QLabel(this);
+    LabelNotice->setObjectName(QStringLiteral("LabelNotice"));
+    LabelNotice->setWordWrap(true);
+    LabelNotice->setFixedWidth(PictureWidth);
+    LabelNotice->setContentsMargins(NoticeMargin, NoticeMargin, NoticeMargin, NoticeMargin);
+    layout->addWidget(LabelNotice);
+    // The window is exactly as large as its picture and the notice.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     RetranslateUi();
 }
@@ -105,6 +114,10 @@ void TFormHint::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-void TFormHint::RetranslateUi() { setWindowTitle(tr("Hint")); }
+void TFormHint::RetranslateUi() {
+    setWindowTitle(tr("Hint"));
+    LabelNotice->setText(tr("The tips retell the traditional lore of the organ clock. They are not medical "
+                            "advice and do not replace a doctor."));
+}
 
 } // namespace cv

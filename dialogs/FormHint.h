@@ -11,6 +11,8 @@
 
 #include <array>
 
+class QLabel;
+
 namespace cv {
 
 class TSettingsStore;
@@ -46,6 +48,8 @@ private:
 
     const TSettingsStore* Settings = nullptr;
     TImageHint* ImageHint = nullptr;
+    QLabel* LabelNotice = nullptr;
+    static constexpr int NoticeMargin = 6;
 };
 
 } // namespace cv

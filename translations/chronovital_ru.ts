@@ -163,15 +163,23 @@ The meridian names and tips stay empty. Put an intact %3 in its place (installin
     </message>
     <message>
         <source>© 2026 Lumivara. All rights reserved.</source>
-        <translation>© 2026 Lumivara. Все права защищены.</translation>
+        <translation>© 2026 Люмивара. Все права защищены.</translation>
     </message>
     <message>
         <source>Idea and method: Lumivara</source>
-        <translation>Идея и методика: Lumivara</translation>
+        <translation>Идея и методика: Люмивара</translation>
     </message>
     <message>
         <source>Programming: Lumivara</source>
-        <translation>Программирование: Lumivara</translation>
+        <translation>Программирование: Люмивара</translation>
+    </message>
+    <message>
+        <source>Lumivara</source>
+        <translation>Люмивара</translation>
+    </message>
+    <message>
+        <source>Traditional lore, not medical advice.</source>
+        <translation>Традиционное учение, а не медицинский совет.</translation>
     </message>
 </context>
 <context>
@@ -215,6 +223,10 @@ The meridian names and tips stay empty. Put an intact %3 in its place (installin
     <message>
         <source> Large tip </source>
         <translation> Длинный совет </translation>
+    </message>
+    <message>
+        <source>The tips retell the traditional lore of the organ clock. They are not medical advice and do not replace a doctor.</source>
+        <translation>Советы программы пересказывают традиционное учение о часах органов. Это не медицинские рекомендации, и они не заменяют врача.</translation>
     </message>
 </context>
 <context>
@@ -331,7 +343,7 @@ Start at login could not be changed:<byte value="xd"/>
 Install it with the system&apos;s package manager (on Debian and Ubuntu: sudo apt install xscreensaver), then choose &quot;Screen saver&quot; again.<byte value="xd"/>
 Without it, the command &quot;Chronovital.scr /s&quot; shows the screen saver at once.</source>
         <translation>XScreenSaver, хранитель экрана этой системы, не установлен.<byte value="xd"/>
-Установите его менеджером пакетов системы (в Debian и Ubuntu: sudo apt install xscreensaver) и выберите «Заставка» снова.<byte value="xd"/>
+Установите его менеджером пакетов системы (в Debian и Ubuntu: sudo apt install xscreensaver) и выберите «Хранитель экрана» снова.<byte value="xd"/>
 Без него команда &quot;Chronovital.scr /s&quot; сразу показывает хранитель экрана.</translation>
     </message>
     <message>
@@ -357,6 +369,10 @@ Without it, the command &quot;Chronovital.scr /s&quot; shows the screen saver at
     <message>
         <source>Error!<byte value="xd"/>Start the program as admin and all will be OK!</source>
         <translation>Ошибка!<byte value="xd"/>Запустите программу от имени Администратора.</translation>
+    </message>
+    <message>
+        <source>Lumivara</source>
+        <translation>Люмивара</translation>
     </message>
 </context>
 <context>
