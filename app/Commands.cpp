@@ -81,30 +81,32 @@ TCommands::TCommands(QMainWindow& window, const TImageList& images) : QObject(&w
 }
 
 void TCommands::RetranslateCommands() {
-    MenuFile->setTitle(tr("File"));
-    MenuService->setTitle(tr("Service"));
-    MenuHelp->setTitle(tr("Help"));
+    // Each caption marks its keyboard letter with "&", one letter per menu in either language; the
+    // header buttons show the caption without it (QAction::iconText()).
+    MenuFile->setTitle(tr("&File"));
+    MenuService->setTitle(tr("&Service"));
+    MenuHelp->setTitle(tr("&Help"));
 
     const auto set = [](QAction* action, const QString& caption, const QString& hint) {
         action->setText(caption);
-        action->setToolTip(hint.isEmpty() ? caption : hint);
+        action->setToolTip(hint.isEmpty() ? action->iconText() : hint);
         action->setStatusTip(hint);
     };
-    set(ActionSettings, tr("Settings"), tr("Program settings"));
-    set(ActionHint, tr("Hint"), tr("Show hint"));
-    set(ActionScreensaver, tr("Screen saver"), {});
-    set(ActionExit, tr("Exit"), tr("Close program"));
-    set(ActionNow, tr("Now"), tr("Current date and time"));
+    set(ActionSettings, tr("&Settings"), tr("Program settings"));
+    set(ActionHint, tr("&Hint"), tr("Show hint"));
+    set(ActionScreensaver, tr("Screen sa&ver"), {});
+    set(ActionExit, tr("E&xit"), tr("Close program"));
+    set(ActionNow, tr("&Now"), tr("Current date and time"));
     // The caption follows the clock's state (UpdateStartStop).
     ActionStop->setToolTip(tr("Start\\stop time"));
     ActionStop->setStatusTip(ActionStop->toolTip());
-    set(ActionBirth, tr("Birth"), tr("User’s birthday"));
-    set(ActionPoints, tr("LP"), tr("Show Lucky Points"));
-    set(ActionCardioids, tr("Cardioids"), tr("Show cardioids"));
-    set(ActionHelp, tr("Help"), tr("Help file"));
-    set(ActionAbout, tr("About"), tr("Program Information"));
-    set(ActionShow, tr("Show"), {});
-    set(ActionStartAtLogin, tr("Start at login"), {});
+    set(ActionBirth, tr("&Birth"), tr("User’s birthday"));
+    set(ActionPoints, tr("L&P"), tr("Show Lucky Points"));
+    set(ActionCardioids, tr("&Cardioids"), tr("Show cardioids"));
+    set(ActionHelp, tr("&Help"), tr("Help file"));
+    set(ActionAbout, tr("&About"), tr("Program Information"));
+    set(ActionShow, tr("&Show"), {});
+    set(ActionStartAtLogin, tr("Start at &login"), {});
 
     MenuItemGood->setText(tr("Good"));
     MenuItemMedium->setText(tr("50/50"));
@@ -114,7 +116,7 @@ void TCommands::RetranslateCommands() {
 void TCommands::UpdateStartStop(bool running) {
     StopImage = running ? imgStop : imgStart;
     ActionStop->setIcon(Images.Icon(StopImage));
-    ActionStop->setText(running ? tr("Stop") : tr("Start"));
+    ActionStop->setText(running ? tr("S&top") : tr("S&tart"));
 }
 
 QString TCommands::ViewCaption(int tag) const {

@@ -4,32 +4,32 @@
 <context>
     <name>cv::TCommands</name>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
-        <source>Service</source>
-        <translation>Сервис</translation>
+        <source>&amp;Service</source>
+        <translation>С&amp;ервис</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
+        <source>&amp;Settings</source>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>Program settings</source>
         <translation>Настройки программы</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>Close program</source>
         <translation>Закрыть программу</translation>
     </message>
     <message>
-        <source>Now</source>
-        <translation>Сейчас</translation>
+        <source>&amp;Now</source>
+        <translation>&amp;Сейчас</translation>
     </message>
     <message>
         <source>Current date and time</source>
@@ -40,40 +40,40 @@
         <translation>Запуск\остановка времени</translation>
     </message>
     <message>
-        <source>Birth</source>
-        <translation>Рождение</translation>
+        <source>&amp;Birth</source>
+        <translation>&amp;Рождение</translation>
     </message>
     <message>
         <source>User’s birthday</source>
         <translation>День рождения пользователя</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Справка</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
-        <source>Hint</source>
-        <translation>Подсказка</translation>
+        <source>&amp;Hint</source>
+        <translation>&amp;Подсказка</translation>
     </message>
     <message>
         <source>Show hint</source>
         <translation>Показать подсказку</translation>
     </message>
     <message>
-        <source>Screen saver</source>
-        <translation>Заставка</translation>
+        <source>Screen sa&amp;ver</source>
+        <translation>&amp;Хранитель экрана</translation>
     </message>
     <message>
-        <source>LP</source>
-        <translation>ТУ</translation>
+        <source>L&amp;P</source>
+        <translation>Т&amp;У</translation>
     </message>
     <message>
         <source>Show Lucky Points</source>
         <translation>Показать точки удачи</translation>
     </message>
     <message>
-        <source>Cardioids</source>
-        <translation>Кардиоиды</translation>
+        <source>&amp;Cardioids</source>
+        <translation>&amp;Кардиоиды</translation>
     </message>
     <message>
         <source>Show cardioids</source>
@@ -84,20 +84,20 @@
         <translation>Файл справки</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>О программе</translation>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>Program Information</source>
         <translation>Информация о программе</translation>
     </message>
     <message>
-        <source>Show</source>
-        <translation>Показать</translation>
+        <source>&amp;Show</source>
+        <translation>&amp;Показать</translation>
     </message>
     <message>
-        <source>Start at login</source>
-        <translation>Запускать при входе в систему</translation>
+        <source>Start at &amp;login</source>
+        <translation>&amp;Запускать при входе в систему</translation>
     </message>
     <message>
         <source>Good</source>
@@ -112,12 +112,12 @@
         <translation>Плохо</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
+        <source>S&amp;top</source>
+        <translation>С&amp;топ</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Старт</translation>
+        <source>S&amp;tart</source>
+        <translation>С&amp;тарт</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -71,6 +73,8 @@ private slots:
     void actions();
     void stopPictureFollowsTheClock();
     void mainMenu();
+    void menuLetters_data();
+    void menuLetters();
     void headerButtons_data();
     void headerButtons();
     void viewMenu_data();
@@ -91,19 +95,19 @@ void TestCommands::actions_data() {
     QTest::addColumn<QKeySequence>("key");
     QTest::addColumn<int>("picture");
 
-    QTest::newRow("Settings") << "ActionSettings" << "Settings" << "Program settings" << QKeySequence(Qt::Key_F2) << 0;
-    QTest::newRow("Hint") << "ActionHint" << "Hint" << "Show hint" << QKeySequence() << 15;
-    QTest::newRow("Screen saver") << "ActionScreensaver" << "Screen saver" << "Screen saver" << QKeySequence() << 14;
-    QTest::newRow("Exit") << "ActionExit" << "Exit" << "Close program" << QKeySequence(Qt::ALT | Qt::Key_F4) << 2;
-    QTest::newRow("Now") << "ActionNow" << "Now" << "Current date and time" << QKeySequence(Qt::Key_F4) << 3;
-    QTest::newRow("Stop") << "ActionStop" << "Stop" << "Start\\stop time" << QKeySequence(Qt::Key_F5) << 4;
-    QTest::newRow("Birth") << "ActionBirth" << "Birth" << "User’s birthday" << QKeySequence(Qt::Key_F6) << 9;
-    QTest::newRow("LP") << "ActionPoints" << "LP" << "Show Lucky Points" << QKeySequence(Qt::Key_F7) << 8;
-    QTest::newRow("Cardioids") << "ActionCardioids" << "Cardioids" << "Show cardioids" << QKeySequence(Qt::Key_F8)
+    QTest::newRow("Settings") << "ActionSettings" << "&Settings" << "Program settings" << QKeySequence(Qt::Key_F2) << 0;
+    QTest::newRow("Hint") << "ActionHint" << "&Hint" << "Show hint" << QKeySequence() << 15;
+    QTest::newRow("Screen saver") << "ActionScreensaver" << "Screen sa&ver" << "Screen saver" << QKeySequence() << 14;
+    QTest::newRow("Exit") << "ActionExit" << "E&xit" << "Close program" << QKeySequence(Qt::ALT | Qt::Key_F4) << 2;
+    QTest::newRow("Now") << "ActionNow" << "&Now" << "Current date and time" << QKeySequence(Qt::Key_F4) << 3;
+    QTest::newRow("Stop") << "ActionStop" << "S&top" << "Start\\stop time" << QKeySequence(Qt::Key_F5) << 4;
+    QTest::newRow("Birth") << "ActionBirth" << "&Birth" << "User’s birthday" << QKeySequence(Qt::Key_F6) << 9;
+    QTest::newRow("LP") << "ActionPoints" << "L&P" << "Show Lucky Points" << QKeySequence(Qt::Key_F7) << 8;
+    QTest::newRow("Cardioids") << "ActionCardioids" << "&Cardioids" << "Show cardioids" << QKeySequence(Qt::Key_F8)
                                << 7;
-    QTest::newRow("Help") << "ActionHelp" << "Help" << "Help file" << QKeySequence(Qt::Key_F1) << 10;
-    QTest::newRow("About") << "ActionAbout" << "About" << "Program Information" << QKeySequence() << 11;
-    QTest::newRow("Show") << "ActionShow" << "Show" << "Show" << QKeySequence() << 12;
+    QTest::newRow("Help") << "ActionHelp" << "&Help" << "Help file" << QKeySequence(Qt::Key_F1) << 10;
+    QTest::newRow("About") << "ActionAbout" << "&About" << "Program Information" << QKeySequence() << 11;
+    QTest::newRow("Show") << "ActionShow" << "&Show" << "Show" << QKeySequence() << 12;
 }
 
 void TestCommands::actions() {
@@ -131,12 +135,12 @@ void TestCommands::stopPictureFollowsTheClock() {
     f.Main.show();
     QAction* stop = f.Find<QAction>(QStringLiteral("ActionStop"));
     stop->trigger();
-    QCOMPARE(stop->text(), QStringLiteral("Start"));
+    QCOMPARE(stop->text(), QStringLiteral("S&tart"));
     QCOMPARE(f.Main.Commands().StopImageIndex(), 6);
     QVERIFY(ShowsPicture(stop->icon(), f, 6));
     QVERIFY(ShowsPicture(f.Find<QToolButton>(QStringLiteral("SpeedButtonStop"))->icon(), f, 6));
     stop->trigger();
-    QCOMPARE(stop->text(), QStringLiteral("Stop"));
+    QCOMPARE(stop->text(), QStringLiteral("S&top"));
     QVERIFY(ShowsPicture(stop->icon(), f, 4));
 }
 
@@ -152,12 +156,54 @@ void TestCommands::mainMenu() {
         titles << entry->text();
         menus << entry->menu();
     }
-    QCOMPARE(titles, (QStringList{"File", "Service", "Help"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Service", "&Help"}));
     QCOMPARE(Entries(menus[0]), (QStringList{"ActionSettings", "-", "ActionHint", "ActionScreensaver", "-", "ActionExit"}));
     QCOMPARE(Entries(menus[1]),
              (QStringList{"ActionNow", "ActionStop", "ActionBirth", "ActionPoints", "-", "ActionCardioids", "-",
                           "ActionStartAtLogin"}));
     QCOMPARE(Entries(menus[2]), (QStringList{"ActionHelp", "-", "ActionAbout"}));
+}
+
+void TestCommands::menuLetters_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English") << true;
+    QTest::newRow("Russian") << false;
+}
+
+// Every menu and command has one keyboard letter, and no two entries of one menu share one, in
+// either language (the clock's state changes the stop/start caption: both are checked).
+void TestCommands::menuLetters() {
+    QFETCH(bool, english);
+    TWindowFixture f(SomeMoment);
+    f.Main.show();
+    f.Settings.SetLanguage(LanguageOf(english));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    QStringList faults;
+    const auto check = [&faults](const QString& menu, const QList<QAction*>& entries) {
+        QSet<QChar> used;
+        for (const QAction* entry : entries) {
+            if (entry->isSeparator())
+                continue;
+            const QString text = entry->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at < 0 || at + 1 >= text.size() || text.indexOf(QLatin1Char('&'), at + 1) >= 0)
+                faults << menu + QStringLiteral(": no single letter in ") + text;
+            else if (const QChar letter = text.at(at + 1).toLower(); used.contains(letter))
+                faults << menu + QStringLiteral(": ") + letter + QStringLiteral(" again in ") + text;
+            else
+                used.insert(letter);
+        }
+    };
+    const QMenuBar* bar = f.Main.menuBar();
+    check(QStringLiteral("menu bar"), bar->actions());
+    for (int round = 0; round < 2; ++round) {
+        for (const QAction* title : bar->actions())
+            check(title->text(), title->menu()->actions());
+        f.Find<QAction>(QStringLiteral("ActionStop"))->trigger();
+    }
+    check(QStringLiteral("tray"), f.Find<QSystemTrayIcon>(QStringLiteral("TrayIconChronovital"))->contextMenu()->actions());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestCommands::headerButtons_data() {

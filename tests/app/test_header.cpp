@@ -44,7 +44,8 @@ std::array<int, cv::MeridianCount> ModelPercents(TDateTime date, int minute) {
     return percents;
 }
 
-QString Stop(const TWindowFixture& f) { return f.Find<QAction>(QStringLiteral("ActionStop"))->text(); }
+// The caption as the header button shows it, without its menu letter.
+QString Stop(const TWindowFixture& f) { return f.Find<QAction>(QStringLiteral("ActionStop"))->iconText(); }
 
 void Trigger(const TWindowFixture& f, const char* action) { f.Find<QAction>(QLatin1String(action))->trigger(); }
 

@@ -105,7 +105,7 @@ void TestLanguage::everyCaptionSwitchesAndComesBack() {
     // The menus, actions, buttons and labels of the main window alone give more than fifty.
     QVERIFY(translated > 50);
     // Texts the program takes as they stand.
-    QCOMPARE(f.Find<QAction>(QStringLiteral("ActionStop"))->text(), QStringLiteral("Стоп"));
+    QCOMPARE(f.Find<QAction>(QStringLiteral("ActionStop"))->text(), QStringLiteral("С&топ"));
     QCOMPARE(f.Find<QLabel>(QStringLiteral("LabelCurrent"))->text(), QStringLiteral("Текущая активность"));
 
     f.Settings.SetLanguage(cv::TLanguage::English);

@@ -71,7 +71,7 @@ void TestLoginStart::captionInBothLanguages() {
     QVERIFY(f.Main.Commands().MenuService->actions().contains(action));
     f.Settings.SetLanguage(cv::TLanguage::English);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(action->text(), QStringLiteral("Start at login"));
+    QCOMPARE(action->text(), QStringLiteral("Start at &login"));
     f.Settings.SetLanguage(cv::TLanguage::Russian);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(action->text(), QStringLiteral("Запускать при входе в систему"));

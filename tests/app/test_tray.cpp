@@ -164,9 +164,9 @@ void TestTray::iconTooltipAndMenu_data() {
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("English") << true << "Lumivara\nLMB- good periods\nRMB- menu"
-                             << QStringList{"Help", "-", "Show", "-", "Exit"};
+                             << QStringList{"&Help", "-", "&Show", "-", "E&xit"};
     QTest::newRow("Russian") << false << "Люмивара\nЛКМ- удачные периоды\nПКМ- меню"
-                             << QStringList{"Справка", "-", "Показать", "-", "Выход"};
+                             << QStringList{"&Справка", "-", "&Показать", "-", "В&ыход"};
 }
 
 void TestTray::iconTooltipAndMenu() {
