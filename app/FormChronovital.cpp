@@ -10,6 +10,8 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/TerminationSignal.h"
 #include "settings/FormSettings.h"
+#include "settings/InterfaceLanguage.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "view/Header.h"
 #include "view/Indicators.h"
@@ -347,7 +349,7 @@ bool TFormChronovital::SaveSettings() {
 // Texts that follow the meridian rows, the clock and the name
 
 void TFormChronovital::MeridiansLoaded() {
-    AppTitle = tr("Lumivara");
+    AppTitle = ProgramTitle();
     UpdateCaption();
     TrayIcon->SetTexts(AppTitle);
     UpdateStartStop();
@@ -356,7 +358,11 @@ void TFormChronovital::MeridiansLoaded() {
 }
 
 void TFormChronovital::UpdateCaption() {
-    const QString& names = Settings.Names();
+    QString names = Settings.Names();
+    // A first start stores the placeholder of its language; after a switch of language the title
+    // shows the other one, never half one language and half the other. The stored name stays.
+    if (names == DefaultNames(TLanguage::English) || names == DefaultNames(TLanguage::Russian))
+        names = DefaultNames(Settings.Language());
     setWindowTitle(names.isEmpty() ? AppTitle : AppTitle + QStringLiteral(" - ") + names);
 }
 

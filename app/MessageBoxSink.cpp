@@ -5,12 +5,13 @@
 
 namespace cv {
 
-TMessageBoxSink::TMessageBoxSink(QWidget* parent) : Parent(parent) {}
+TMessageBoxSink::TMessageBoxSink(QWidget* parent, std::function<QString()> title)
+    : Parent(parent), Title(std::move(title)) {}
 
 void TMessageBoxSink::ShowMessage(const QString& text) {
     // A plain message carries the program's name as its caption, like any other box of ours.
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                    Parent.data());
+    QMessageBox box(QMessageBox::NoIcon, Title ? Title() : QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, Parent.data());
     box.exec();
 }
 

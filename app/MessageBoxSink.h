@@ -6,12 +6,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace cv {
 
 class TMessageBoxSink final : public TMessageSink {
 public:
-    // parent only centres the boxes; it may be null or go away before the sink does.
-    explicit TMessageBoxSink(QWidget* parent = nullptr);
+    // parent only centres the boxes; it may be null or go away before the sink does. title gives
+    // the caption of a plain message at the moment it is shown (the program's title in the
+    // current language); without one, the application's name.
+    explicit TMessageBoxSink(QWidget* parent = nullptr, std::function<QString()> title = {});
 
     void SetParent(QWidget* parent) { Parent = parent; }
 
@@ -20,6 +24,7 @@ public:
 
 private:
     QPointer<QWidget> Parent;
+    std::function<QString()> Title;
 };
 
 } // namespace cv

@@ -6,6 +6,7 @@
 
 #include "db/MessageSink.h"
 #include "platform/win32/ScreenSaverSetup.h"
+#include "settings/InterfaceLanguage.h"
 
 #include <utility>
 
@@ -17,7 +18,7 @@ void TScreenSaverInstall::ActionScreensaverExecute(TMessageSink& /*messages*/) {
     // The message boxes are the system's own, owned by the main window.
     const HWND owner = Parent ? reinterpret_cast<HWND>(Parent->window()->winId()) : nullptr;
     const platform::win32::TScreenSaverSetupTexts texts{
-        tr("Lumivara").toStdWString(), tr("Screen saver is already installed!").toStdWString(), tr("Install screen saver?").toStdWString(),
+        ProgramTitle().toStdWString(), tr("Screen saver is already installed!").toStdWString(), tr("Install screen saver?").toStdWString(),
         tr("Attention!").toStdWString(),
         tr("Error!\rStart the program as admin and all will be OK!").toStdWString()};
     platform::win32::InstallScreenSaver(texts, owner, platform::win32::DefaultScreenSaverSetupPlaces(),

@@ -8,6 +8,7 @@
 #include "app/ProgramUsage.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ProgramFiles.h"
+#include "settings/InterfaceLanguage.h"
 #include "view/ImageList.h"
 
 #include <QApplication>
@@ -26,7 +27,8 @@ int main(int argc, char* argv[]) {
     // The program's icon on every window it opens, dialogs included.
     QApplication::setWindowIcon(cv::TImageList().ProgramIcon());
 
-    cv::TMessageBoxSink messages;
+    // Plain messages carry the title the main window shows, in the current language.
+    cv::TMessageBoxSink messages(nullptr, [] { return cv::ProgramTitle(); });
     cv::TProgram program(cv::ProgramFile(QStringLiteral(".dat")), messages);
     // A missing database has been told to the user: the program ends.
     if (!program.HasWindows())

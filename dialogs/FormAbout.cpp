@@ -6,6 +6,7 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Place.h"
 #include "platform/qt/ProgramFiles.h"
+#include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
 #include "view/ImageList.h"
 
@@ -155,7 +156,7 @@ bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormAbout::RetranslateUi() {
     setWindowTitle(tr("About"));
-    LabelTitle->setText(tr("Lumivara"));
+    LabelTitle->setText(ProgramTitle());
     LabelCopyright->setText(tr("© 2026 Lumivara. All rights reserved."));
     LabelWorking->setText(tr("Idea and method: Lumivara"));
     LabelProgrammer->setText(tr("Programming: Lumivara"));

@@ -45,6 +45,10 @@ void LoadQts(QTranslator& translator, TLanguage language) {
 
 } // namespace
 
+QString ProgramTitle() {
+    return QCoreApplication::translate("cv::TInterfaceLanguage", "Lumivara");
+}
+
 QLocale LocaleOf(TLanguage language) {
     return QLocale(FilesOf(language).Locale);
 }

@@ -18,6 +18,10 @@ namespace cv {
 
 class TSettingsStore;
 
+// The program's title in the interface's current language: the main window's title, the about
+// window's and the caption of the program's plain messages.
+QString ProgramTitle();
+
 class TInterfaceLanguage : public QObject {
     Q_OBJECT
 

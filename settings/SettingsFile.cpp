@@ -36,11 +36,6 @@ const QString DefaultSoso = QStringLiteral("clYellow");
 const QString DefaultBad = QStringLiteral("clRed");
 const QString DefaultBirth = QStringLiteral("01.01.2000 00:00:00");
 
-// The default user name, in the language the same file chose.
-QString DefaultNames(TLanguage language) {
-    return TranslatedInto(language, "cv::TSettingsFile",
-                          QT_TRANSLATE_NOOP("cv::TSettingsFile", "Set in settings"));
-}
 const QString FixedDate = QStringLiteral("dd.MM.yyyy");
 const QString FixedTime = QStringLiteral("HH:mm:ss");
 
@@ -155,6 +150,11 @@ bool CopyWhole(const QString& from, const QString& to, QString* error) {
 }
 
 } // namespace
+
+QString DefaultNames(TLanguage language) {
+    return TranslatedInto(language, "cv::TSettingsFile",
+                          QT_TRANSLATE_NOOP("cv::TSettingsFile", "Set in settings"));
+}
 
 QString FormatBirth(TDateTime birth, const QLocale& locale) {
     const DateTimeParts p = DecodeDateTime(birth);

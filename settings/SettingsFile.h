@@ -64,6 +64,8 @@ void WriteSettings(TIniFile& ini, const TSettingsValues& values, const QLocale& 
 // Birth); the store's setters clamp, so a value out of range in the file arrives in range.
 // Collect leaves the window positions, Points and Hint as they are: the store does not hold them.
 void ApplySettings(const TSettingsValues& values, TSettingsStore& store);
+// The user name a first start stores, in the language of that start.
+QString DefaultNames(TLanguage language);
 void CollectSettings(const TSettingsStore& store, TSettingsValues& values);
 
 // The birth date as the file holds it: the locale's short date format, but always with a

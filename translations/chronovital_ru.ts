@@ -174,10 +174,6 @@ The meridian names and tips stay empty. Put an intact %3 in its place (installin
         <translation>Программирование: Люмивара</translation>
     </message>
     <message>
-        <source>Lumivara</source>
-        <translation>Люмивара</translation>
-    </message>
-    <message>
         <source>Traditional lore, not medical advice.</source>
         <translation>Традиционное учение, а не медицинский совет.</translation>
     </message>
@@ -200,10 +196,6 @@ The meridian names and tips stay empty. Put an intact %3 in its place (installin
 </source>
         <translation>Не удалось сохранить настройки.<byte value="xd"/>
 </translation>
-    </message>
-    <message>
-        <source>Lumivara</source>
-        <translation>Люмивара</translation>
     </message>
 </context>
 <context>
@@ -307,6 +299,13 @@ The meridian names and tips stay empty. Put an intact %3 in its place (installin
     </message>
 </context>
 <context>
+    <name>cv::TInterfaceLanguage</name>
+    <message>
+        <source>Lumivara</source>
+        <translation>Люмивара</translation>
+    </message>
+</context>
+<context>
     <name>cv::TLoginStart</name>
     <message>
         <source>Error!<byte value="xd"/>
@@ -369,10 +368,6 @@ Without it, the command &quot;Chronovital.scr /s&quot; shows the screen saver at
     <message>
         <source>Error!<byte value="xd"/>Start the program as admin and all will be OK!</source>
         <translation>Ошибка!<byte value="xd"/>Запустите программу от имени Администратора.</translation>
-    </message>
-    <message>
-        <source>Lumivara</source>
-        <translation>Люмивара</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,11 @@ void TestMainWindow::caption_data() {
     QTest::newRow("Russian without a name") << false << "" << "Люмивара";
     QTest::newRow("a name that is a dash") << true << "-" << "Lumivara - -";
     QTest::newRow("a name of blanks is not empty") << true << "  " << "Lumivara -   ";
+    // The placeholder follows the language in the title; the stored name is what it was.
+    QTest::newRow("English placeholder in Russian") << false << "Set in settings"
+                                                    << "Люмивара - Установить в настройках";
+    QTest::newRow("Russian placeholder in English") << true << "Установить в настройках"
+                                                    << "Lumivara - Set in settings";
 }
 
 void TestMainWindow::caption() {
@@ -220,6 +225,7 @@ void TestMainWindow::caption() {
     f.Settings.SetLanguage(LanguageOf(english));
     f.Settings.SetNames(names);
     QCOMPARE(f.Main.windowTitle(), caption);
+    QCOMPARE(f.Settings.Names(), names);
 }
 
 void TestMainWindow::firstStartOpensTheHintOnce() {

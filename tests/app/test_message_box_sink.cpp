@@ -36,7 +36,7 @@ void TestMessageBoxSink::boxes_data() {
     QTest::addColumn<QString>("expectedCaption");
 
     QTest::newRow("plain message") << false << QString() << "Файл базы данных не найден!"
-                                   << int(QMessageBox::NoIcon) << "Lumivara";
+                                   << int(QMessageBox::NoIcon) << "Люмивара";
     QTest::newRow("error box") << true << "Внимание!"
                                << "Ошибка:\r\nno such table: meridian" << int(QMessageBox::Critical)
                                << "Внимание!";
@@ -49,7 +49,6 @@ void TestMessageBoxSink::boxes() {
     QFETCH(int, icon);
     QFETCH(QString, expectedCaption);
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumivara"));
     TSeenBox seen;
     // The box is modal: read it and press its OK button from the event loop it runs.
     QTimer poll;
@@ -67,7 +66,9 @@ void TestMessageBoxSink::boxes() {
     });
     poll.start();
 
-    cv::TMessageBoxSink sink;
+    // A plain message carries the program's title of the moment, not the application's name.
+    QApplication::setApplicationName(QStringLiteral("Chronovital"));
+    cv::TMessageBoxSink sink(nullptr, [] { return QStringLiteral("Люмивара"); });
     if (errorBox)
         sink.ShowErrorBox(caption, text);
     else
