@@ -65,6 +65,7 @@ TFormHint::TFormHint(QWidget* parent) : QDialog(parent) {
     ImageHint = new TImageHint(*this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(ImageHint);
     // Under the picture, as wide as it: the window opens by itself at the first start, before the
     // user has read any tip.

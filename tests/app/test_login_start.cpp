@@ -74,7 +74,7 @@ void TestLoginStart::captionInBothLanguages() {
     QCOMPARE(action->text(), QStringLiteral("Start at &login"));
     f.Settings.SetLanguage(cv::TLanguage::Russian);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(action->text(), QStringLiteral("Запускать при входе в систему"));
+    QCOMPARE(action->text(), QStringLiteral("&Запускать при входе в систему"));
 }
 
 void TestLoginStart::markFollowsTheSystem() {

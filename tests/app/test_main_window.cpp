@@ -167,7 +167,7 @@ void TestMainWindow::shortcuts() {
     QVERIFY(f.Main.actions().contains(a));
     QMenu* owner = nullptr;
     for (QAction* item : f.Main.menuBar()->actions())
-        if (item->text() == menu)
+        if (item->iconText() == menu)
             owner = item->menu();
     QVERIFY(owner != nullptr);
     QVERIFY(owner->actions().contains(a));
@@ -434,16 +434,17 @@ void TestMainWindow::languageSwitch_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("russian");
-    QTest::newRow("settings") << "ActionSettings" << "Settings" << "Настройки";
-    QTest::newRow("exit") << "ActionExit" << "Exit" << "Выход";
-    QTest::newRow("now") << "ActionNow" << "Now" << "Сейчас";
-    QTest::newRow("birth") << "ActionBirth" << "Birth" << "Рождение";
-    QTest::newRow("stop/start, chosen in code") << "ActionStop" << "Stop" << "Стоп";
+    QTest::newRow("settings") << "ActionSettings" << "&Settings" << "&Настройки";
+    QTest::newRow("exit") << "ActionExit" << "E&xit" << "В&ыход";
+    QTest::newRow("now") << "ActionNow" << "&Now" << "&Сейчас";
+    QTest::newRow("birth") << "ActionBirth" << "&Birth" << "&Рождение";
+    QTest::newRow("stop/start, chosen in code") << "ActionStop" << "S&top" << "С&топ";
     QTest::newRow("current activity") << "LabelCurrent" << "Current activity" << "Текущая активность";
     QTest::newRow("month, chosen in code") << "LabelMonth" << "Mar" << "Мар";
-    QTest::newRow("menus") << "MainMenuChronovital" << "File|Service" << "Файл|Сервис";
+    QTest::newRow("menus") << "MainMenuChronovital" << "&File|&Service" << "&Файл|С&ервис";
+    // The placeholder name follows the language in the title; the stored name stays as it was.
     QTest::newRow("caption") << "FormChronovital" << "Lumivara - Set in settings"
-                             << "Люмивара - Set in settings";
+                             << "Люмивара - Установить в настройках";
 }
 
 void TestMainWindow::languageSwitch() {

@@ -149,7 +149,11 @@ void TestFormAbout::controls() {
     QVERIFY(site->font().underline());
     QCOMPARE(site->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(site->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(about.height(), site->geometry().bottom() + 1 + 10);
+    // Under it, the last line: the advice is lore, not a doctor's.
+    const QLabel* notice = Label(about, "LabelNotice");
+    QCOMPARE(notice->pos(), QPoint(120, 215));
+    QCOMPARE(notice->text(), QStringLiteral("Traditional lore, not medical advice."));
+    QCOMPARE(about.height(), notice->geometry().bottom() + 1 + 10);
 }
 
 void TestFormAbout::escapeCloses() {

@@ -12,6 +12,7 @@
 #include "tests/Language.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QtTest>
 
@@ -136,8 +137,15 @@ void TestFormHint::clientSizeOnceActive() {
     hint.show();
     hint.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&hint));
-    QCOMPARE(hint.size(), QSize(644, 456));
     QCOMPARE(hint.findChild<QWidget*>(QStringLiteral("ImageHint"))->geometry(), QRect(0, 0, 644, 456));
+    // Under the picture and as wide as it, the notice that the tips are not medical advice: the
+    // window opens by itself at the first start.
+    const auto* notice = hint.findChild<QLabel*>(QStringLiteral("LabelNotice"));
+    QVERIFY(notice != nullptr);
+    QVERIFY(notice->text().contains(QStringLiteral("not medical advice")));
+    QCOMPARE(notice->geometry().top(), 456);
+    QCOMPARE(notice->width(), 644);
+    QCOMPARE(hint.size(), QSize(644, 456 + notice->height()));
 }
 
 void TestFormHint::pictureOfTheLanguage_data() {
