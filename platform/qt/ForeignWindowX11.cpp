@@ -168,7 +168,7 @@ std::unique_ptr<TForeignWindow> TForeignWindow::Open(std::optional<TNativeWindow
         return fail(QStringLiteral("there is no X window 0x%1").arg(window, 0, 16));
     const std::optional<TPixelFormat> format = FormatOf(c, geometry->depth, attributes->visual);
     if (!format)
-        return fail(QStringLiteral("the X window 0x%1 has a colour format this program cannot draw in")
+        return fail(QStringLiteral("the X window 0x%1 has a color format this program cannot draw in")
                         .arg(window, 0, 16));
 
     // Only this connection's interest in the window changes; its owner's stays as it was.
