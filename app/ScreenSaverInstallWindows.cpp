@@ -18,8 +18,8 @@ void TScreenSaverInstall::ActionScreensaverExecute(TMessageSink& /*messages*/) {
     // The message boxes are the system's own, owned by the main window.
     const HWND owner = Parent ? reinterpret_cast<HWND>(Parent->window()->winId()) : nullptr;
     const platform::win32::TScreenSaverSetupTexts texts{
-        ProgramTitle().toStdWString(), tr("Screen saver is already installed!").toStdWString(), tr("Install screen saver?").toStdWString(),
-        tr("Attention!").toStdWString(),
+        ProgramTitle().toStdWString(), tr("Screen saver is already installed!").toStdWString(),
+        tr("Install screen saver?").toStdWString(), tr("Attention!").toStdWString(),
         tr("Error!\rStart the program as admin and all will be OK!").toStdWString()};
     platform::win32::InstallScreenSaver(texts, owner, platform::win32::DefaultScreenSaverSetupPlaces(),
                                         platform::win32::SystemShell());

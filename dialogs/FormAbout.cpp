@@ -122,8 +122,8 @@ TLanguage TFormAbout::Language() const { return Settings == nullptr ? TLanguage:
 
 void TFormAbout::FitToContent() {
     QRect content = Image1->geometry();
-    for (QLabel* label :
-         {LabelTitle, LabelCopyright, LabelWorking, LabelProgrammer, LabelVersion, Label1, LabelSite, LabelNotice}) {
+    for (QLabel* label : {LabelTitle, LabelCopyright, LabelWorking, LabelProgrammer, LabelVersion, Label1,
+                          LabelSite, LabelNotice}) {
         label->adjustSize();
         if (!label->isHidden())
             content |= label->geometry();

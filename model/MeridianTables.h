@@ -34,8 +34,8 @@ inline constexpr std::array<SaverMeridianRow, 12> SaverMeridians{{
      "Take on any task\r"
      "that does not lead you to sadness!\r"
      "Everything will turn out without sorrow!"},
-    {4, 255, 255, 255, "+GI", "Меридиан Толстого кишечника", "Large Intestine Meridian", "Используйте физкультурный Отдых",
-     "Rest with physical exercise",
+    {4, 255, 255, 255, "+GI", "Меридиан Толстого кишечника", "Large Intestine Meridian",
+     "Используйте физкультурный Отдых", "Rest with physical exercise",
      "Беритесь за любую работу!\r"
      "Всё получается без Печали.\r"
      "Оптимизм помогает жить!",
@@ -50,24 +50,24 @@ inline constexpr std::array<SaverMeridianRow, 12> SaverMeridians{{
      "You can be bolder in choosing food,\r"
      "but always make sure it is fresh.\r"
      "Learn from the useful innovations of others!"},
-    {8, 255, 204, 51, "-RP", "Меридиан Ceлезенки и Поджелудочной железы", "Spleen and Pancreas Meridian", "Используйте теоретическое Обучение",
-     "Study theory",
+    {8, 255, 204, 51, "-RP", "Меридиан Ceлезенки и Поджелудочной железы", "Spleen and Pancreas Meridian",
+     "Используйте теоретическое Обучение", "Study theory",
      "Беритесь за любую работу,\r"
      "которая требует серьёзных размышлений.\r"
      "Всё получится с песней по жизни!",
      "Take on any work\r"
      "that calls for serious thought.\r"
      "Everything will go with a song!"},
-    {10, 255, 136, 136, "-C", "Меридиан Сердца", "Cardiac Meridian", "Используйте интеллектуальные Развлечения",
-     "Enjoy games of the mind",
+    {10, 255, 136, 136, "-C", "Меридиан Сердца", "Cardiac Meridian",
+     "Используйте интеллектуальные Развлечения", "Enjoy games of the mind",
      "Реализуйте свои добрые намерения!\r"
      "Погода сейчас влияет на Вас меньше.\r"
      "Искренне радуйтесь полезным делам!",
      "Carry out your good intentions!\r"
      "The weather affects you less now.\r"
      "Rejoice sincerely in useful things!"},
-    {12, 255, 15, 15, "+IG", "Меридиан Тонкого кишечника", "Small Intestine Meridian", "Используйте физкультурные Развлечения",
-     "Enjoy sports and active games",
+    {12, 255, 15, 15, "+IG", "Меридиан Тонкого кишечника", "Small Intestine Meridian",
+     "Используйте физкультурные Развлечения", "Enjoy sports and active games",
      "Беритесь за благочестивую работу!\r"
      "Жару и холод Вы переносите легче.\r"
      "Радуйтесь Всему происходящему!",
@@ -98,16 +98,16 @@ inline constexpr std::array<SaverMeridianRow, 12> SaverMeridians{{
      "You adapt more easily to any weather.\r"
      "Rejoice in everything that is happening now!\r"
      "You will cope with every problem!"},
-    {20, 0, 255, 255, "+TR", "Меридиан Тройничного обогревателя", "Triple Heater Meridian", "Используйте практический Опыт",
-     "Put your practical experience to use",
+    {20, 0, 255, 255, "+TR", "Меридиан Тройничного обогревателя", "Triple Heater Meridian",
+     "Используйте практический Опыт", "Put your practical experience to use",
      "Беритесь за любую работу!\r"
      "Помните о комфорте позвоночника!\r"
      "Нагружайте организм правильно!",
      "Your surroundings bother you less now!\r"
      "You can put your body to good use,\r"
      "as long as you avoid any excess!"},
-    {22, 102, 204, 102, "+VB", "Меридиан Желчного пузыря", "Gall Bladder Meridian", "Используйте физкультурное Развитие",
-     "Develop your body",
+    {22, 102, 204, 102, "+VB", "Меридиан Желчного пузыря", "Gall Bladder Meridian",
+     "Используйте физкультурное Развитие", "Develop your body",
      "Ветер и сушь Вы переносите легче.\r"
      "Предпочтений разных свойств пищи нет.\r"
      "Беритесь за любую работу без Гнева!",

@@ -16,10 +16,12 @@ namespace {
 // table keeps two Latin letters from its past, which a terminal reader would find in a search or
 // a spelling check. The Triple Heater is "тройной", not "тройничный" (trigeminal).
 constexpr std::array<std::string_view, MeridianCount> RussianNames{
-    "Меридиан Лёгких",        "Меридиан Толстого кишечника",   "Меридиан Желудка",
-    "Меридиан Селезёнки-Поджелудочной железы", "Меридиан Сердца", "Меридиан Тонкого кишечника",
-    "Меридиан Мочевого пузыря", "Меридиан Почек",              "Меридиан Перикарда",
-    "Меридиан Тройного обогревателя", "Меридиан Желчного пузыря", "Меридиан Печени"};
+    "Меридиан Лёгких",          "Меридиан Толстого кишечника",
+    "Меридиан Желудка",         "Меридиан Селезёнки-Поджелудочной железы",
+    "Меридиан Сердца",          "Меридиан Тонкого кишечника",
+    "Меридиан Мочевого пузыря", "Меридиан Почек",
+    "Меридиан Перикарда",       "Меридиан Тройного обогревателя",
+    "Меридиан Желчного пузыря", "Меридиан Печени"};
 
 std::string_view ReportName(int i, TLanguage language) {
     return language == TLanguage::Russian ? RussianNames.at(static_cast<std::size_t>(i))

@@ -47,9 +47,15 @@ TBandZones ZonesOfBand(int band) {
     for (int p = 0; p <= 100; ++p)
         if (TipBand(p) == band)
             switch (ZoneOf(p)) {
-            case TZone::Good: zones.Good = true; break;
-            case TZone::SoSo: zones.SoSo = true; break;
-            case TZone::Bad: zones.Bad = true; break;
+            case TZone::Good:
+                zones.Good = true;
+                break;
+            case TZone::SoSo:
+                zones.SoSo = true;
+                break;
+            case TZone::Bad:
+                zones.Bad = true;
+                break;
             }
     return zones;
 }
