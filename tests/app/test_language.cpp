@@ -53,8 +53,8 @@ TTexts AllTexts(const TWindowFixture& f) {
     return texts;
 }
 
-// Texts that read the same in both languages. The about window names the product in Latin letters
-// in both.
+// Texts that read the same in both languages. The about window's link to the help pages names the
+// product in Latin letters in both (its title does not: the title is translated).
 bool SameInBothLanguages(const QString& text) {
     static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
     return text.isEmpty() || number.match(text).hasMatch() || text == QLatin1String("50/50") ||
