@@ -93,6 +93,8 @@ TFrame ComputeFrame(const TFrameInput& input) {
     f.Cx = input.Width / 2;
     f.Cy = input.Height / 2;
     f.Stars = Stars(input);
+    // The preview pane shows only the dial and the product's name, as the full picture's title.
+    f.TitleText = SaverTexts(s.Language).Title;
     if (f.Preview)
         return f;
 
@@ -122,7 +124,6 @@ TFrame ComputeFrame(const TFrameInput& input) {
     f.TimeText = TimeText(input.Now, input.TimeSeparator);
     f.CloseText = SaverTexts(s.Language).Close;
     f.UserText = UserText(s.User, s.Birth, input.TimeSeparator);
-    f.TitleText = SaverTexts(s.Language).Title;
     // Without a web site the corner names the product, in the picture's language like the title.
     f.SiteText = input.SiteText == EnglishSaverTexts.Title ? f.TitleText : input.SiteText;
     return f;

@@ -100,7 +100,7 @@ struct TFrame {
     std::string CloseText; // top left
     std::string UserText;  // bottom left: the user and the birth moment
     std::string SiteText;  // bottom right
-    std::string TitleText; // top centre
+    std::string TitleText; // top centre, and the preview's one word
 };
 
 TFrame ComputeFrame(const TFrameInput& input);

@@ -222,7 +222,11 @@ void TestSaverFrame::previewHasOnlyTheDial() {
     for (const auto& arcs : f.Arcs)
         QVERIFY(arcs.empty());
     QVERIFY(f.DateText.empty() && f.TimeText.empty() && f.CloseText.empty() && f.UserText.empty() &&
-            f.TitleText.empty());
+            f.SiteText.empty());
+    // The one word of the pane: the product, in the language of the settings.
+    QCOMPARE(QString::fromStdString(f.TitleText), QStringLiteral("LUMIVARA"));
+    input.Settings.Language = cv::TLanguage::Russian;
+    QCOMPARE(QString::fromStdString(ComputeFrame(input).TitleText), QStringLiteral("ЛЮМИВАРА"));
 }
 
 QTEST_APPLESS_MAIN(TestSaverFrame)
