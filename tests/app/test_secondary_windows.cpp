@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QUrl>
 #include <QtTest>
 
@@ -120,7 +121,12 @@ void TestSecondaryWindows::firstStartShowsThePicture() {
     const QImage shown = f.Hint.findChild<QWidget*>(QStringLiteral("ImageHint"))->grab().toImage();
     QCOMPARE(shown.copy(strip).convertToFormat(QImage::Format_RGB32),
              QImage(picture).copy(strip).convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(f.Hint.size(), QSize(644, 456));
+    // The picture fills the top of the window; the notice that the tips are not medical advice
+    // stands under it, opened with it at the first start.
+    QCOMPARE(f.Hint.findChild<QWidget*>(QStringLiteral("ImageHint"))->geometry(), QRect(0, 0, 644, 456));
+    const auto* notice = f.Hint.findChild<QLabel*>(QStringLiteral("LabelNotice"));
+    QVERIFY(notice != nullptr && notice->isVisible());
+    QCOMPARE(f.Hint.size(), QSize(644, 456 + notice->height()));
 }
 
 void TestSecondaryWindows::languageOfTheSettings() {
