@@ -11,7 +11,8 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const cv::report::ReportEnvironment environment{cv::platform::LocalNow, cv::platform::DefaultLanguage};
+    const cv::report::ReportEnvironment environment{cv::platform::LocalNow, cv::platform::DefaultLanguage,
+                                                    cv::platform::UtcOfLocal};
     cv::report::TFileOutput out(stdout);
     cv::report::TFileOutput err(stderr);
     return cv::report::RunReport(args, environment, out, err);
