@@ -22,7 +22,7 @@ struct ReportEnvironment {
     std::function<TDateTime()> Now;        // local date and time
     std::function<TLanguage()> SystemLanguage; // default of --lang
     // The calendar's times in UTC; unset, or std::nullopt for a time, gives floating local times.
-    std::function<std::optional<TDateTime>(TDateTime)> UtcOfLocal;
+    std::function<std::optional<TDateTime>(TDateTime)> UtcOfLocal = nullptr;
 };
 
 // Where the printed text goes, piece by piece.
