@@ -21,8 +21,8 @@ struct TCalendarEvent {
     TCalendarTime Start;
     // Unset for a moment: an event without DTEND ends where it starts.
     std::optional<TCalendarTime> End;
-    std::string Summary;     // UTF-8
-    std::string Description; // UTF-8; line breaks are kept
+    std::string Summary;             // UTF-8
+    std::string Description;         // UTF-8; line breaks are kept
     std::optional<int> AlarmMinutes; // a reminder that many minutes before the start
 };
 

@@ -21,7 +21,8 @@ long long FloorDiv(long long a, long long b) {
 
 } // namespace
 
-std::vector<TDayEvent> DayEvents(TDateTime birth, TDateTime firstDate, int days, const TMeridianSet& meridians) {
+std::vector<TDayEvent> DayEvents(TDateTime birth, TDateTime firstDate, int days,
+                                 const TMeridianSet& meridians) {
     std::vector<TDayEvent> events;
     if (days <= 0 || meridians.none())
         return events;
@@ -44,7 +45,8 @@ std::vector<TDayEvent> DayEvents(TDateTime birth, TDateTime firstDate, int days,
             if (!meridians.test(static_cast<std::size_t>(i)))
                 continue;
             auto& own = pieces[static_cast<std::size_t>(i)];
-            for (const TPeriod& p : ViewPeriods(ComputePeriodBounds(i, Amplitude(i, dateAngle, birthAngle)), ViewGood)) {
+            for (const TPeriod& p :
+                 ViewPeriods(ComputePeriodBounds(i, Amplitude(i, dateAngle, birthAngle)), ViewGood)) {
                 if (p.Start <= p.End) {
                     own.push_back({midnight + p.Start, midnight + p.End});
                 } else {
@@ -60,8 +62,8 @@ std::vector<TDayEvent> DayEvents(TDateTime birth, TDateTime firstDate, int days,
             if (!meridians.test(static_cast<std::size_t>(point.Dominate)))
                 continue;
             const TDateTime moment = at(midnight + point.Minute);
-            events.push_back({TDayEventKind::LuckyPoint, point.Dominate, point.Meridian, moment, moment, moment,
-                              TipBand(point.Percent), point.Percent});
+            events.push_back({TDayEventKind::LuckyPoint, point.Dominate, point.Meridian, moment, moment,
+                              moment, TipBand(point.Percent), point.Percent});
         }
     }
 
@@ -70,7 +72,8 @@ std::vector<TDayEvent> DayEvents(TDateTime birth, TDateTime firstDate, int days,
     const int zoneBand = TipBand(GoodZoneHigh);
     for (int i = 0; i < MeridianCount; ++i) {
         auto& own = pieces[static_cast<std::size_t>(i)];
-        std::sort(own.begin(), own.end(), [](const TMinutes& a, const TMinutes& b) { return a.From < b.From; });
+        std::sort(own.begin(), own.end(),
+                  [](const TMinutes& a, const TMinutes& b) { return a.From < b.From; });
         std::vector<TMinutes> joined;
         for (const TMinutes& piece : own) {
             if (!joined.empty() && piece.From <= joined.back().To + 1)

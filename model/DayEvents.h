@@ -36,6 +36,7 @@ struct TDayEvent {
 // midnight to its end on the next date, where that date's own periods end it; the events are
 // clipped to the minutes of the asked dates. Sorted by start, then zones before points, then by
 // meridian.
-std::vector<TDayEvent> DayEvents(TDateTime birth, TDateTime firstDate, int days, const TMeridianSet& meridians);
+std::vector<TDayEvent> DayEvents(TDateTime birth, TDateTime firstDate, int days,
+                                 const TMeridianSet& meridians);
 
 } // namespace cv

@@ -30,7 +30,8 @@ private slots:
             << QByteArray("one\rtwo\r\nthree\nfour") << QByteArray("one\\ntwo\\nthree\\nfour");
         QTest::newRow("control characters left out, tab kept")
             << QByteArray("a\x01\tb\x7f") << QByteArray("a\tb");
-        QTest::newRow("UTF-8 unchanged") << QByteArray("Хорошая зона: Лёгкие") << QByteArray("Хорошая зона: Лёгкие");
+        QTest::newRow("UTF-8 unchanged")
+            << QByteArray("Хорошая зона: Лёгкие") << QByteArray("Хорошая зона: Лёгкие");
     }
     void escapesText() {
         QFETCH(QByteArray, text);
@@ -84,8 +85,8 @@ private slots:
         QVERIFY(text.ends_with("\r\n"));
         QCOMPARE(QByteArray::fromStdString(text).count('\n'), QByteArray::fromStdString(text).count("\r\n"));
         const QStringList lines = PhysicalLines(text);
-        QCOMPARE(lines.mid(0, 4), (QStringList{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Test//EN",
-                                               "CALSCALE:GREGORIAN"}));
+        QCOMPARE(lines.mid(0, 4),
+                 (QStringList{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Test//EN", "CALSCALE:GREGORIAN"}));
         for (const char* expected :
              {"BEGIN:VEVENT", "UID:0123@lumivara", "DTSTAMP:20240301T090807Z", "DTSTART:20240331T005600Z",
               "DTEND:20240331T040500", "SUMMARY:Хорошая зона: Меридиан Легких", "BEGIN:VALARM",
@@ -105,8 +106,14 @@ private slots:
     // every part that tells events apart changes it.
     void namesEventsStably() {
         const cv::TDateTime birth = cv::EncodeDateTime(1985, 6, 2);
-        const cv::TDayEvent zone{cv::TDayEventKind::GoodZone, 10, -1, cv::EncodeDateTime(2024, 1, 2),
-                                 cv::EncodeDateTime(2024, 1, 2, 1, 30), cv::EncodeDateTime(2024, 1, 1, 22, 40), 2, 0};
+        const cv::TDayEvent zone{cv::TDayEventKind::GoodZone,
+                                 10,
+                                 -1,
+                                 cv::EncodeDateTime(2024, 1, 2),
+                                 cv::EncodeDateTime(2024, 1, 2, 1, 30),
+                                 cv::EncodeDateTime(2024, 1, 1, 22, 40),
+                                 2,
+                                 0};
         const std::string uid = cv::DayEventUid(zone, birth);
         QVERIFY(uid.ends_with("@lumivara"));
         cv::TDayEvent unclipped = zone;

@@ -36,8 +36,8 @@ QString Text(TDateTime t) {
 // A date of the year after `birth` on which `meridian`'s good zone runs over midnight.
 struct TNightZone {
     TDateTime Date;
-    cv::TPeriod Evening;      // the date's period over midnight
-    cv::TPeriod NextMorning;  // the next date's one
+    cv::TPeriod Evening;     // the date's period over midnight
+    cv::TPeriod NextMorning; // the next date's one
 };
 std::optional<TNightZone> FindNightZone(TDateTime birth, int meridian) {
     for (int k = 0; k < 366; ++k) {
@@ -166,11 +166,13 @@ private slots:
         const TDateTime start = At(night->Date, night->Evening.Start);
 
         const auto both = ZonesOf(cv::DayEvents(birth, night->Date, 2, one), meridian);
-        const auto joined = std::find_if(both.begin(), both.end(), [&](const cv::TDayEvent& e) { return e.Start == start; });
+        const auto joined =
+            std::find_if(both.begin(), both.end(), [&](const cv::TDayEvent& e) { return e.Start == start; });
         QVERIFY(joined != both.end());
         QCOMPARE(Text(joined->End), Text(At(next, night->NextMorning.End)));
         QCOMPARE(joined->FullStart, start);
-        QVERIFY(std::none_of(both.begin(), both.end(), [&](const cv::TDayEvent& e) { return e.Start == At(next, 0); }));
+        QVERIFY(std::none_of(both.begin(), both.end(),
+                             [&](const cv::TDayEvent& e) { return e.Start == At(next, 0); }));
 
         const auto firstOnly = ZonesOf(cv::DayEvents(birth, night->Date, 1, one), meridian);
         QVERIFY(!firstOnly.empty());
@@ -199,7 +201,8 @@ private slots:
         QVERIFY(cv::DayEvents(birth, date, 1, one).empty());
         const auto all = cv::DayEvents(birth, date, 1, AllMeridians);
         QVERIFY(!all.empty());
-        QVERIFY(std::none_of(all.begin(), all.end(), [](const cv::TDayEvent& e) { return e.Meridian == Meridian; }));
+        QVERIFY(std::none_of(all.begin(), all.end(),
+                             [](const cv::TDayEvent& e) { return e.Meridian == Meridian; }));
         QVERIFY(cv::DayEvents(birth, date, 1, cv::TMeridianSet{}).empty());
         QVERIFY(cv::DayEvents(birth, date, 0, AllMeridians).empty());
     }

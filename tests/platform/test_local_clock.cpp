@@ -81,16 +81,20 @@ private slots:
         QTest::addColumn<cv::TDateTime>("local");
         QTest::addColumn<QByteArray>("utc");
         const QByteArray central = "CET-1CEST,M3.5.0,M10.5.0/3";
-        QTest::newRow("winter") << central << cv::EncodeDateTime(2024, 1, 15, 12, 0, 30) << QByteArray("2024-01-15 11:00:30.000");
-        QTest::newRow("summer") << central << cv::EncodeDateTime(2024, 7, 15, 12, 0) << QByteArray("2024-07-15 10:00:00.000");
-        QTest::newRow("just before summer time") << central << cv::EncodeDateTime(2024, 3, 31, 1, 59)
-                                                 << QByteArray("2024-03-31 00:59:00.000");
-        QTest::newRow("just after summer time") << central << cv::EncodeDateTime(2024, 3, 31, 3, 0)
-                                                << QByteArray("2024-03-31 01:00:00.000");
-        QTest::newRow("back a day over midnight") << QByteArray("ZZZ-5:45") << cv::EncodeDateTime(2024, 1, 1, 3, 0)
-                                                  << QByteArray("2023-12-31 21:15:00.000");
-        QTest::newRow("on a day over midnight") << QByteArray("ZZZ10") << cv::EncodeDateTime(2024, 2, 28, 20, 0)
-                                                << QByteArray("2024-02-29 06:00:00.000");
+        QTest::newRow("winter") << central << cv::EncodeDateTime(2024, 1, 15, 12, 0, 30)
+                                << QByteArray("2024-01-15 11:00:30.000");
+        QTest::newRow("summer") << central << cv::EncodeDateTime(2024, 7, 15, 12, 0)
+                                << QByteArray("2024-07-15 10:00:00.000");
+        QTest::newRow("just before summer time")
+            << central << cv::EncodeDateTime(2024, 3, 31, 1, 59) << QByteArray("2024-03-31 00:59:00.000");
+        QTest::newRow("just after summer time")
+            << central << cv::EncodeDateTime(2024, 3, 31, 3, 0) << QByteArray("2024-03-31 01:00:00.000");
+        QTest::newRow("back a day over midnight")
+            << QByteArray("ZZZ-5:45") << cv::EncodeDateTime(2024, 1, 1, 3, 0)
+            << QByteArray("2023-12-31 21:15:00.000");
+        QTest::newRow("on a day over midnight")
+            << QByteArray("ZZZ10") << cv::EncodeDateTime(2024, 2, 28, 20, 0)
+            << QByteArray("2024-02-29 06:00:00.000");
     }
     void utcOfLocal() {
         QFETCH(QByteArray, zone);

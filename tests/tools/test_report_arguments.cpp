@@ -158,7 +158,8 @@ private slots:
         QTest::newRow("language") << QStringList{"--lang", "de"} << "de";
         QTest::newRow("value on a flag") << QStringList{"--json=yes"} << "--json";
         QTest::newRow("meridian 12") << QStringList{"--ics", "--meridian", "3,12"} << "3,12";
-        QTest::newRow("meridian list with a gap") << QStringList{"--ics", "--meridian", "3,,4"} << "--meridian";
+        QTest::newRow("meridian list with a gap")
+            << QStringList{"--ics", "--meridian", "3,,4"} << "--meridian";
         QTest::newRow("meridian negative") << QStringList{"--ics", "--meridian=-1"} << "--meridian";
         QTest::newRow("alarm over a day") << QStringList{"--ics", "--alarm", "1441"} << "1441";
         QTest::newRow("alarm not a number") << QStringList{"--ics", "--alarm", "5m"} << "5m";

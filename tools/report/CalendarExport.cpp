@@ -19,13 +19,14 @@ constexpr int ChunkDays = 31;
 
 struct CalendarLabels {
     std::string_view GoodZone, LuckyPoint;
-    std::string_view InGoodZone, From, To, At, EquallyActive;
+    std::string_view InGoodZone, From, To, EquallyActive;
 };
 
-constexpr CalendarLabels EnglishLabels{"Good zone", "Lucky point", "in its good zone", "from", "to", "at",
-                                       "equally active in the good zone of the first at"};
-constexpr CalendarLabels RussianLabels{"Хорошая зона", "Точка удачи", "в хорошей зоне", "с", "до", "в",
-                                       "одинаково активны в хорошей зоне первого:"};
+constexpr CalendarLabels EnglishLabels{
+    "Good zone", "Lucky point", "in its good zone",
+    "from",      "to",          "equally active in the good zone of the first at"};
+constexpr CalendarLabels RussianLabels{
+    "Хорошая зона", "Точка удачи", "в хорошей зоне", "с", "до", "одинаково активны в хорошей зоне первого:"};
 
 // "YYYY-MM-DD HH:MM", local time.
 std::string LocalMinuteText(TDateTime t) {

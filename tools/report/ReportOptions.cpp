@@ -55,8 +55,8 @@ std::optional<TMeridianSet> ParseMeridians(std::string_view text) {
 std::optional<int> ParseAlarm(std::string_view text) {
     int value = -1;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || text.size() > 4 || ec != std::errc{} || end != text.data() + text.size() || value < 0 ||
-        value > MaxAlarmMinutes)
+    if (text.empty() || text.size() > 4 || ec != std::errc{} || end != text.data() + text.size() ||
+        value < 0 || value > MaxAlarmMinutes)
         return std::nullopt;
     return value;
 }
@@ -249,7 +249,8 @@ ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
         return outcome;
     }
     if (!options.Ics && (options.AlarmMinutes || meridiansGiven)) {
-        outcome.Error = ErrorLine(std::string(options.AlarmMinutes ? "--alarm" : "--meridian") + " needs --ics");
+        outcome.Error =
+            ErrorLine(std::string(options.AlarmMinutes ? "--alarm" : "--meridian") + " needs --ics");
         return outcome;
     }
     if (options.At) {

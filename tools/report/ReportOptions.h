@@ -21,9 +21,9 @@ struct ReportOptions {
     int Days = 1;
     std::optional<TLanguage> Language; // unset: decided by the system language
     bool Json = false;
-    bool Ics = false;                  // an iCalendar file of the dates' good zones and lucky points
+    bool Ics = false; // an iCalendar file of the dates' good zones and lucky points
     TMeridianSet Meridians = TMeridianSet{}.set(); // the meridians the calendar holds
-    std::optional<int> AlarmMinutes;   // a calendar reminder that many minutes before each event
+    std::optional<int> AlarmMinutes;               // a calendar reminder that many minutes before each event
     bool Help = false;
     bool Version = false;
 };
