@@ -19,14 +19,15 @@ constexpr int ChunkDays = 31;
 
 struct CalendarLabels {
     std::string_view GoodZone, LuckyPoint;
-    std::string_view InGoodZone, From, To, EquallyActive;
+    std::string_view InGoodZone, From, To, And, EquallyActive, At, InTheFirstsZone;
 };
 
-constexpr CalendarLabels EnglishLabels{
-    "Good zone", "Lucky point", "in its good zone",
-    "from",      "to",          "equally active in the good zone of the first at"};
+constexpr CalendarLabels EnglishLabels{"Good zone",      "Lucky point", "in its good zone",
+                                       "from",           "to",          "and",
+                                       "equally active", "at",          "in the good zone of the first"};
 constexpr CalendarLabels RussianLabels{
-    "Хорошая зона", "Точка удачи", "в хорошей зоне", "с", "до", "одинаково активны в хорошей зоне первого:"};
+    "Хорошая зона",      "Точка удачи", "в хорошей зоне",        "с", "до", "и",
+    "одинаково активны", "в",           "в хорошей зоне первого"};
 
 // "YYYY-MM-DD HH:MM", local time.
 std::string LocalMinuteText(TDateTime t) {
@@ -66,10 +67,13 @@ std::string Description(const TDayEvent& event, TLanguage language) {
         words({labels.InGoodZone, range, labels.From, LocalMinuteText(event.Start), labels.To,
                LocalMinuteText(event.End)});
     } else {
+        std::string percent = "(";
+        percent += std::to_string(event.Percent);
+        percent += " %)";
+        words({labels.And, MeridianName(event.Other, language), labels.EquallyActive, percent, labels.At,
+               LocalMinuteText(event.Start)});
         text += ',';
-        words({MeridianName(event.Other, language)});
-        text += ':';
-        words({labels.EquallyActive, std::to_string(event.Percent), "%,", LocalMinuteText(event.Start)});
+        words({labels.InTheFirstsZone});
     }
     const SaverMeridianRow& row = SaverMeridians[static_cast<std::size_t>(event.Meridian)];
     text += ".\n";
