@@ -71,6 +71,8 @@ int RunReport(const std::vector<std::string>& args, const ReportEnvironment& env
                 return Refuse(*rangeError, err);
         }
         const TLanguage language = options.Language ? *options.Language : environment.SystemLanguage();
+        if (options.Ics && environment.BinaryOutput)
+            environment.BinaryOutput();
         written = options.Ics ? WriteCalendar(options, at, options.At ? environment.Now() : at, language,
                                               environment, out)
                               : WriteReport(options, at, language, out);

@@ -23,6 +23,8 @@ struct ReportEnvironment {
     std::function<TLanguage()> SystemLanguage; // default of --lang
     // The calendar's times in UTC; unset, or std::nullopt for a time, gives floating local times.
     std::function<std::optional<TDateTime>(TDateTime)> UtcOfLocal = nullptr;
+    // Called before the calendar is written: its CR LF line ends must reach the file as they are.
+    std::function<void()> BinaryOutput = nullptr;
 };
 
 // Where the printed text goes, piece by piece.
