@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace cv {
 
@@ -138,6 +139,10 @@ year_month_day DateOf(TDateTime t) {
 
 milliseconds TimeOf(TDateTime t) {
     return milliseconds{Split(t).Ms};
+}
+
+bool Earlier(TDateTime a, TDateTime b) {
+    return std::pair(DateOf(a), TimeOf(a)) < std::pair(DateOf(b), TimeOf(b));
 }
 
 TDateTime Combine(year_month_day date, milliseconds timeOfDay) {

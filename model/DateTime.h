@@ -34,6 +34,9 @@ std::chrono::year_month_day DateOf(TDateTime t);
 // Time of day in milliseconds, 0 .. 86'399'999.
 std::chrono::milliseconds TimeOf(TDateTime t);
 TDateTime Combine(std::chrono::year_month_day date, std::chrono::milliseconds timeOfDay);
+// Whether a comes before b: also before 30 December 1899, where the day numbers of one day fall
+// as its time of day rises.
+bool Earlier(TDateTime a, TDateTime b);
 
 int YearOf(TDateTime t);
 int MonthOf(TDateTime t);

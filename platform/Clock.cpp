@@ -24,6 +24,36 @@ std::tm LocalCalendar(std::time_t seconds) {
 
 } // namespace
 
+std::optional<TDateTime> UtcOfLocal(TDateTime local) {
+    const DateTimeParts p = DecodeDateTime(local);
+    std::tm calendar{};
+    calendar.tm_year = p.Year - 1900;
+    calendar.tm_mon = p.Month - 1;
+    calendar.tm_mday = p.Day;
+    calendar.tm_hour = p.Hour;
+    calendar.tm_min = p.Minute;
+    calendar.tm_sec = p.Second;
+    calendar.tm_isdst = -1; // the rules decide whether summer time is on at that moment
+#ifdef _WIN32
+    _tzset();
+#else
+    tzset();
+#endif
+    const std::time_t seconds = std::mktime(&calendar);
+    if (seconds == static_cast<std::time_t>(-1))
+        return std::nullopt;
+    std::tm utc{};
+#ifdef _WIN32
+    if (gmtime_s(&utc, &seconds) != 0)
+        return std::nullopt;
+#else
+    if (gmtime_r(&seconds, &utc) == nullptr)
+        return std::nullopt;
+#endif
+    return TryEncodeDateTime({utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+                              std::min(utc.tm_sec, 59), 0});
+}
+
 TDateTime LocalNow() {
     using namespace std::chrono;
     const auto now = system_clock::now();

@@ -138,6 +138,8 @@ std::string ReplaceFileContents(const std::filesystem::path& file, std::string_v
     return {};
 }
 
+void WriteBytesAsGiven(std::FILE*) {}
+
 } // namespace cv::platform
 
 #endif

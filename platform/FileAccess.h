@@ -5,6 +5,7 @@
 // leave files behind.
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,5 +40,10 @@ bool CanReplaceFile(const std::filesystem::path& file);
 // Returns an empty text on success, else what went wrong with the path; a failure leaves file as
 // it was and no new file behind.
 std::string ReplaceFileContents(const std::filesystem::path& file, std::string_view text);
+
+// Makes a C stream write its bytes as they are given. A Windows text stream writes each LF as CR LF,
+// which would double the CR of a format whose lines end in CR LF (iCalendar); other systems write
+// bytes as given anyway.
+void WriteBytesAsGiven(std::FILE* file);
 
 } // namespace cv::platform

@@ -4,6 +4,8 @@
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace cv::platform {
@@ -129,6 +131,11 @@ std::string ReplaceFileContents(const std::filesystem::path& file, std::string_v
         return Failure(file, error);
     }
     return {};
+}
+
+void WriteBytesAsGiven(std::FILE* file) {
+    std::fflush(file);
+    _setmode(_fileno(file), _O_BINARY);
 }
 
 } // namespace cv::platform

@@ -27,6 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const cv::report::ReportOptions& options = outcome.Options;
         Expect(options.Days >= 1 && options.Days <= cv::report::MaxDays, "--days is in range");
         Expect(cv::TryEncodeDateTime(options.Birth).has_value(), "--birth is a real date");
+        Expect(!options.AlarmMinutes ||
+                   (*options.AlarmMinutes >= 0 && *options.AlarmMinutes <= cv::report::MaxAlarmMinutes),
+               "--alarm is in range");
+        Expect(options.Ics || (!options.AlarmMinutes && options.Meridians.all()),
+               "--alarm and --meridian need --ics");
+        Expect(!(options.Ics && options.Json), "one output format");
         if (options.At) {
             Expect(cv::TryEncodeDateTime(*options.At).has_value(), "--at is a real date");
             Expect(!cv::report::CheckDateRange(*options.At, options.Days), "the dates end by 9999-12-31");

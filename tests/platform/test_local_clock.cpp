@@ -74,6 +74,36 @@ private slots:
         QVERIFY2(before <= now && now <= after,
                  QByteArray(Text(before) + " <= " + Text(now) + " <= " + Text(after)).constData());
     }
+
+    // Local times to UTC by the zone's rules, with summer time decided by the date itself.
+    void utcOfLocal_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<cv::TDateTime>("local");
+        QTest::addColumn<QByteArray>("utc");
+        const QByteArray central = "CET-1CEST,M3.5.0,M10.5.0/3";
+        QTest::newRow("winter") << central << cv::EncodeDateTime(2024, 1, 15, 12, 0, 30)
+                                << QByteArray("2024-01-15 11:00:30.000");
+        QTest::newRow("summer") << central << cv::EncodeDateTime(2024, 7, 15, 12, 0)
+                                << QByteArray("2024-07-15 10:00:00.000");
+        QTest::newRow("just before summer time")
+            << central << cv::EncodeDateTime(2024, 3, 31, 1, 59) << QByteArray("2024-03-31 00:59:00.000");
+        QTest::newRow("just after summer time")
+            << central << cv::EncodeDateTime(2024, 3, 31, 3, 0) << QByteArray("2024-03-31 01:00:00.000");
+        QTest::newRow("back a day over midnight")
+            << QByteArray("ZZZ-5:45") << cv::EncodeDateTime(2024, 1, 1, 3, 0)
+            << QByteArray("2023-12-31 21:15:00.000");
+        QTest::newRow("on a day over midnight")
+            << QByteArray("ZZZ10") << cv::EncodeDateTime(2024, 2, 28, 20, 0)
+            << QByteArray("2024-02-29 06:00:00.000");
+    }
+    void utcOfLocal() {
+        QFETCH(QByteArray, zone);
+        QFETCH(cv::TDateTime, local);
+        qputenv("TZ", zone);
+        const auto utc = cv::platform::UtcOfLocal(local);
+        QVERIFY(utc);
+        QTEST(Text(*utc), "utc");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLocalClock)

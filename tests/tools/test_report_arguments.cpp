@@ -119,6 +119,26 @@ private slots:
         QTEST(o.Json, "json");
     }
 
+    void calendarArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("meridians"); // bit i for meridian i, meridian 0 on the right
+        QTest::addColumn<int>("alarm");         // -1: none
+        QTest::newRow("all meridians, no alarm") << QStringList{"--ics"} << "111111111111" << -1;
+        QTest::newRow("first and last meridian")
+            << QStringList{"--ics", "--meridian", "0,11"} << "100000000001" << -1;
+        QTest::newRow("a meridian twice, alarm 0")
+            << QStringList{"--meridian=5,5", "--ics", "--alarm=0"} << "000000100000" << 0;
+        QTest::newRow("longest alarm") << QStringList{"--ics", "--alarm", "1440"} << "111111111111" << 1440;
+    }
+    void calendarArguments() {
+        QFETCH(QStringList, args);
+        const cv::report::ParseOutcome outcome = cv::report::ParseReportArguments(Args(args));
+        QVERIFY2(outcome.Ok(), outcome.Error.c_str());
+        QVERIFY(outcome.Options.Ics);
+        QTEST(QString::fromStdString(outcome.Options.Meridians.to_string()), "meridians");
+        QTEST(outcome.Options.AlarmMinutes.value_or(-1), "alarm");
+    }
+
     void badArguments_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("named"); // the error line must contain this
@@ -137,6 +157,15 @@ private slots:
         QTest::newRow("option as value") << QStringList{"--at", "--json"} << "--json";
         QTest::newRow("language") << QStringList{"--lang", "de"} << "de";
         QTest::newRow("value on a flag") << QStringList{"--json=yes"} << "--json";
+        QTest::newRow("meridian 12") << QStringList{"--ics", "--meridian", "3,12"} << "3,12";
+        QTest::newRow("meridian list with a gap")
+            << QStringList{"--ics", "--meridian", "3,,4"} << "--meridian";
+        QTest::newRow("meridian negative") << QStringList{"--ics", "--meridian=-1"} << "--meridian";
+        QTest::newRow("alarm over a day") << QStringList{"--ics", "--alarm", "1441"} << "1441";
+        QTest::newRow("alarm not a number") << QStringList{"--ics", "--alarm", "5m"} << "5m";
+        QTest::newRow("alarm without --ics") << QStringList{"--alarm", "5"} << "--ics";
+        QTest::newRow("meridian without --ics") << QStringList{"--meridian", "0"} << "--ics";
+        QTest::newRow("calendar and JSON") << QStringList{"--ics", "--json"} << "--json";
         // Shown escaped, so that the error stays one line.
         QTest::newRow("a line break in a value") << QStringList{"--at", "2024-01-01\n--json"}
                                                  << "\"2024-01-01\\n--json\"";
@@ -172,7 +201,8 @@ private slots:
         const auto environment = FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), cv::TLanguage::English);
         const cv::report::RunResult help = cv::report::RunReport(Args({"--help"}), environment);
         QCOMPARE(help.ExitCode, cv::report::ExitOk);
-        for (const char* option : {"--at", "--birth", "--days", "--lang", "--json", "--version"})
+        for (const char* option :
+             {"--at", "--birth", "--days", "--lang", "--json", "--version", "--ics", "--meridian", "--alarm"})
             QVERIFY2(QString::fromStdString(help.Out).contains(option), option);
         QVERIFY(help.Err.empty());
 

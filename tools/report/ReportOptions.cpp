@@ -34,6 +34,33 @@ std::optional<int> ParseDays(std::string_view text) {
     return value;
 }
 
+// "N[,N...]" with meridian numbers 0..11, as the report's first column shows them.
+std::optional<TMeridianSet> ParseMeridians(std::string_view text) {
+    TMeridianSet meridians;
+    while (true) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        int value = -1;
+        const auto [end, ec] = std::from_chars(item.data(), item.data() + item.size(), value);
+        if (item.empty() || item.size() > 2 || ec != std::errc{} || end != item.data() + item.size() ||
+            value < 0 || value >= MeridianCount)
+            return std::nullopt;
+        meridians.set(static_cast<std::size_t>(value));
+        if (comma == std::string_view::npos)
+            return meridians;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::optional<int> ParseAlarm(std::string_view text) {
+    int value = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.size() > 4 || ec != std::errc{} || end != text.data() + text.size() ||
+        value < 0 || value > MaxAlarmMinutes)
+        return std::nullopt;
+    return value;
+}
+
 // An argument as the error line shows it: in quotes, with control characters written as escapes,
 // so that an argument holding a line break still gives one line.
 std::string Quoted(std::string_view text) {
@@ -128,6 +155,7 @@ std::optional<std::string> CheckDateRange(const DateTimeParts& first, int days) 
 ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
     ParseOutcome outcome;
     ReportOptions& options = outcome.Options;
+    bool meridiansGiven = false;
     for (std::size_t k = 0; k < args.size(); ++k) {
         std::string_view arg = args[k];
         std::optional<std::string_view> inlineValue;
@@ -137,8 +165,9 @@ ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
                 arg = arg.substr(0, eq);
             }
         }
-        const bool takesValue = arg == "--at" || arg == "--birth" || arg == "--days" || arg == "--lang";
-        const bool isFlag = arg == "--json" || arg == "--help" || arg == "--version";
+        const bool takesValue = arg == "--at" || arg == "--birth" || arg == "--days" || arg == "--lang" ||
+                                arg == "--meridian" || arg == "--alarm";
+        const bool isFlag = arg == "--json" || arg == "--help" || arg == "--version" || arg == "--ics";
         if (!takesValue && !isFlag) {
             outcome.Error = ErrorLine((arg.starts_with("-") ? "unknown option " : "unexpected argument ") +
                                       Quoted(args[k]) + " (see --help)");
@@ -152,6 +181,8 @@ ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
             }
             if (arg == "--json")
                 options.Json = true;
+            else if (arg == "--ics")
+                options.Ics = true;
             else if (arg == "--help")
                 options.Help = true;
             else
@@ -186,6 +217,23 @@ ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
                 return outcome;
             }
             options.Days = *days;
+        } else if (arg == "--meridian") {
+            const auto meridians = ParseMeridians(value);
+            if (!meridians) {
+                outcome.Error = ErrorLine("invalid value for --meridian: " + Quoted(value) +
+                                          " (expected numbers 0 to 11, separated by commas)");
+                return outcome;
+            }
+            options.Meridians = *meridians;
+            meridiansGiven = true;
+        } else if (arg == "--alarm") {
+            const auto alarm = ParseAlarm(value);
+            if (!alarm) {
+                outcome.Error = ErrorLine("invalid value for --alarm: " + Quoted(value) + " (expected 0 to " +
+                                          std::to_string(MaxAlarmMinutes) + ")");
+                return outcome;
+            }
+            options.AlarmMinutes = *alarm;
         } else {
             if (value == "en" || value == "ru") {
                 options.Language = value == "ru" ? TLanguage::Russian : TLanguage::English;
@@ -195,6 +243,15 @@ ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
                 return outcome;
             }
         }
+    }
+    if (options.Ics && options.Json) {
+        outcome.Error = ErrorLine("--ics and --json cannot be given together");
+        return outcome;
+    }
+    if (!options.Ics && (options.AlarmMinutes || meridiansGiven)) {
+        outcome.Error =
+            ErrorLine(std::string(options.AlarmMinutes ? "--alarm" : "--meridian") + " needs --ics");
+        return outcome;
     }
     if (options.At) {
         if (auto rangeError = CheckDateRange(*options.At, options.Days))
@@ -213,6 +270,12 @@ std::string UsageText() {
            "                                   default 1)\n"
            "  --lang en|ru                     language of names and headings (default: the system's)\n"
            "  --json                           machine-readable output\n"
+           "  --ics                            an iCalendar file of the good zones and lucky points of\n"
+           "                                   the --days dates from the date of --at on\n"
+           "  --meridian N[,N...]              with --ics: the meridians, numbered 0 to 11 as in the\n"
+           "                                   report's first column (default: all twelve)\n"
+           "  --alarm MINUTES                  with --ics: a reminder MINUTES (0 to 1440) before each\n"
+           "                                   event\n"
            "  --help                           show this text\n"
            "  --version                        show the version\n"
            "\n"

@@ -2,6 +2,7 @@
 // The command line of chronovital-report.
 
 #include "model/DateTime.h"
+#include "model/DayEvents.h"
 #include "model/Language.h"
 
 #include <optional>
@@ -12,6 +13,7 @@
 namespace cv::report {
 
 inline constexpr int MaxDays = 36600;
+inline constexpr int MaxAlarmMinutes = 1440;
 
 struct ReportOptions {
     std::optional<DateTimeParts> At; // unset: the present moment, local time
@@ -19,6 +21,9 @@ struct ReportOptions {
     int Days = 1;
     std::optional<TLanguage> Language; // unset: decided by the system language
     bool Json = false;
+    bool Ics = false; // an iCalendar file of the dates' good zones and lucky points
+    TMeridianSet Meridians = TMeridianSet{}.set(); // the meridians the calendar holds
+    std::optional<int> AlarmMinutes;               // a calendar reminder that many minutes before each event
     bool Help = false;
     bool Version = false;
 };

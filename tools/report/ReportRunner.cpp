@@ -1,5 +1,6 @@
 #include "tools/report/ReportRunner.h"
 
+#include "tools/report/CalendarExport.h"
 #include "tools/report/ReportOptions.h"
 #include "tools/report/ReportWriter.h"
 
@@ -69,8 +70,12 @@ int RunReport(const std::vector<std::string>& args, const ReportEnvironment& env
             if (auto rangeError = CheckDateRange(DecodeDateTime(at), options.Days))
                 return Refuse(*rangeError, err);
         }
-        written = WriteReport(options, at,
-                              options.Language ? *options.Language : environment.SystemLanguage(), out);
+        const TLanguage language = options.Language ? *options.Language : environment.SystemLanguage();
+        if (options.Ics && environment.BinaryOutput)
+            environment.BinaryOutput();
+        written = options.Ics ? WriteCalendar(options, at, options.At ? environment.Now() : at, language,
+                                              environment, out)
+                              : WriteReport(options, at, language, out);
     }
     if (written && out.Finish())
         return ExitOk;

@@ -7,6 +7,7 @@
 #include "model/Language.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ inline constexpr int ExitBadArguments = 2;
 struct ReportEnvironment {
     std::function<TDateTime()> Now;        // local date and time
     std::function<TLanguage()> SystemLanguage; // default of --lang
+    // The calendar's times in UTC; unset, or std::nullopt for a time, gives floating local times.
+    std::function<std::optional<TDateTime>(TDateTime)> UtcOfLocal = nullptr;
+    // Called before the calendar is written: its CR LF line ends must reach the file as they are.
+    std::function<void()> BinaryOutput = nullptr;
 };
 
 // Where the printed text goes, piece by piece.

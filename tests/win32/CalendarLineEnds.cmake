@@ -1,0 +1,31 @@
+# chronovital-report --ics as the Windows build writes it: every line ends in exactly CR LF (a text
+# stream would write CR CR LF) and the times are in UTC.
+#   cmake -DPROGRAM=<exe> [-DEMULATOR=<runner>] -DWORK=<folder> -P CalendarLineEnds.cmake
+cmake_minimum_required(VERSION 3.25)
+# Through a file: an output variable would have its line ends changed.
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --ics --at 2024-03-28 --days 2 --meridian 0 --lang ru
+  OUTPUT_FILE ${WORK}/calendar.ics ERROR_VARIABLE errors RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} ended with ${result}: ${errors}")
+endif()
+file(READ ${WORK}/calendar.ics hex HEX)
+string(REGEX REPLACE "(..)" " \\1" bytes "${hex}")
+string(REPLACE " 0d 0a" " crlf" bytes "${bytes}")
+string(FIND "${bytes}" " 0d" lone_cr)
+string(FIND "${bytes}" " 0a" lone_lf)
+if(NOT lone_cr EQUAL -1 OR NOT lone_lf EQUAL -1)
+  message(FATAL_ERROR "line ends other than CR LF in ${WORK}/calendar.ics")
+endif()
+file(READ ${WORK}/calendar.ics output)
+string(REGEX MATCHALL "DTSTART:[0-9]+T[0-9]+Z" utc_starts "${output}")
+string(REGEX MATCHALL "DTSTART:" starts "${output}")
+list(LENGTH utc_starts utc_count)
+list(LENGTH starts count)
+if(count EQUAL 0 OR NOT utc_count EQUAL count)
+  message(FATAL_ERROR "${utc_count} of ${count} starts in UTC in ${WORK}/calendar.ics")
+endif()
+if(NOT output MATCHES "^BEGIN:VCALENDAR.*END:VCALENDAR[\r\n]*$")
+  message(FATAL_ERROR "not one whole calendar in ${WORK}/calendar.ics")
+endif()
+message(STATUS "${count} events, CR LF line ends, times in UTC")
