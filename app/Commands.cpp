@@ -59,6 +59,7 @@ TCommands::TCommands(QMainWindow& window, const TImageList& images) : QObject(&w
                                        nullptr, ActionStartAtLogin});
     MenuHelp = menu("MenuHelp", {ActionHelp, nullptr, ActionAbout});
 
+    // The view button's menu, also in the Service menu for those without a mouse.
     PopupMenuView = new QMenu(&window);
     PopupMenuView->setObjectName(QStringLiteral("PopupMenuView"));
     auto* group = new QActionGroup(PopupMenuView);
@@ -78,6 +79,8 @@ TCommands::TCommands(QMainWindow& window, const TImageList& images) : QObject(&w
     // The check marks belong to the menu: a click marks its item, a reset of the view in code
     // leaves them as they are.
     MenuItemGood->setChecked(true);
+    const QList<QAction*> service = MenuService->actions();
+    MenuService->insertMenu(service.at(service.indexOf(ActionPoints) + 1), PopupMenuView);
 }
 
 void TCommands::RetranslateCommands() {
@@ -108,6 +111,7 @@ void TCommands::RetranslateCommands() {
     set(ActionShow, tr("&Show"), {});
     set(ActionStartAtLogin, tr("Start at &login"), {});
 
+    PopupMenuView->setTitle(tr("Activity periods"));
     MenuItemGood->setText(tr("Good"));
     MenuItemMedium->setText(tr("50/50"));
     MenuItemBad->setText(tr("Bad"));

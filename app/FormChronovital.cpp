@@ -125,7 +125,8 @@ void TFormChronovital::CreatePanels(QWidget* client) {
                         {0, 0, DesignWidth, THeader::DesignHeight});
 
     auto* panelMain = Place(new QWidget(client), "PanelMain", {0, 40, 740, 510});
-    PanelTime = Place(new TTimeRuler(shown, ImageListChronovital, panelMain), "PanelTime", {0, 0, 740, 30});
+    PanelTime =
+        Place(new TTimeRuler(shown, Settings, ImageListChronovital, panelMain), "PanelTime", {0, 0, 740, 30});
     PlaceBevel(panelMain, "BevelLeft", {0, 30, 10, 480});
     PlaceBevel(panelMain, "BevelRight", {730, 30, 10, 480});
     PanelPeriod =
@@ -145,6 +146,8 @@ void TFormChronovital::WireState() {
     connect(PanelTime, &TTimeRuler::SliderTouched, state, &TMainState::StopClock);
     connect(PanelTime, &TTimeRuler::DraggingChanged, state, &TMainState::SetDragging);
     connect(PanelTime, &TTimeRuler::TimeOfDayChosen, state, &TMainState::SetTimeOfDay);
+    for (TFocusPanel* panel : std::initializer_list<TFocusPanel*>{PanelTime, PanelPeriod, PanelMeridians})
+        connect(panel, &TFocusPanel::TimeStepped, state, &TMainState::StepMinutes);
 
     connect(state, &TMainState::DateChanged, PanelHeader, &THeader::MakeDate);
     connect(state, &TMainState::Recalculated, this, [this] {
@@ -192,6 +195,9 @@ void TFormChronovital::WireCommands() {
     connect(c.MenuService, &QMenu::aboutToShow, this,
             [this] { LoginStartCommand.Refresh(*CommandList->ActionStartAtLogin); });
     connect(&c, &TCommands::ViewChosen, state, &TMainState::MenuItemGoodClick);
+    // Home on a focused panel is "Now".
+    for (TFocusPanel* panel : std::initializer_list<TFocusPanel*>{PanelTime, PanelPeriod, PanelMeridians})
+        connect(panel, &TFocusPanel::NowWanted, c.ActionNow, &QAction::trigger);
 
     PanelHeader->SpeedButton13->setDefaultAction(c.ActionNow);
     PanelHeader->SpeedButtonStop->setDefaultAction(c.ActionStop);

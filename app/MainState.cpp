@@ -101,10 +101,10 @@ void TMainState::SetRunning(bool running) {
     emit RunningChanged(running);
 }
 
-void TMainState::StepShownMoment(TDateTime (*step)(TDateTime, int), bool up) {
+void TMainState::StepShownMoment(TDateTime (*step)(TDateTime, int), int count) {
     SetRunning(false);
     try {
-        State.CurrentDate = step(State.CurrentDate, up ? 1 : -1);
+        State.CurrentDate = step(State.CurrentDate, count);
     } catch (const std::out_of_range&) {
         // The calendar ends at the years 1 and 9999: the shown moment stays where it is.
         QApplication::beep();
@@ -113,11 +113,12 @@ void TMainState::StepShownMoment(TDateTime (*step)(TDateTime, int), bool up) {
     Recalculate();
 }
 
-void TMainState::UpDownDayChangingEx(bool up) { StepShownMoment(IncDay, up); }
-void TMainState::UpDownMonthChangingEx(bool up) { StepShownMoment(IncMonth, up); }
-void TMainState::UpDownYearChangingEx(bool up) { StepShownMoment(IncYear, up); }
-void TMainState::UpDownHourChangingEx(bool up) { StepShownMoment(IncHour, up); }
-void TMainState::UpDownMinuteChangingEx(bool up) { StepShownMoment(IncMinute, up); }
+void TMainState::UpDownDayChangingEx(bool up) { StepShownMoment(IncDay, up ? 1 : -1); }
+void TMainState::UpDownMonthChangingEx(bool up) { StepShownMoment(IncMonth, up ? 1 : -1); }
+void TMainState::UpDownYearChangingEx(bool up) { StepShownMoment(IncYear, up ? 1 : -1); }
+void TMainState::UpDownHourChangingEx(bool up) { StepShownMoment(IncHour, up ? 1 : -1); }
+void TMainState::UpDownMinuteChangingEx(bool up) { StepShownMoment(IncMinute, up ? 1 : -1); }
+void TMainState::StepMinutes(int minutes) { StepShownMoment(IncMinute, minutes); }
 
 void TMainState::ActionNowExecute() {
     State.CurrentDate = Now();

@@ -51,6 +51,9 @@ public:
     void UpDownYearChangingEx(bool up);
     void UpDownHourChangingEx(bool up);
     void UpDownMinuteChangingEx(bool up);
+    // The time keys of the focused panels: minutes forward (or back, when negative); the clock
+    // stops as with the arrows.
+    void StepMinutes(int minutes);
 
     // "Now": the present, and the clock runs.
     void ActionNowExecute();
@@ -102,7 +105,7 @@ private:
     bool RunRefresh();
     bool GoodPeriodsTipDue() const;
     void SetRunning(bool running);
-    void StepShownMoment(TDateTime (*step)(TDateTime, int), bool up);
+    void StepShownMoment(TDateTime (*step)(TDateTime, int), int count);
     void RebuildPoints();
 
     TShownState State;

@@ -8,11 +8,13 @@
 #include "platform/qt/ProgramFiles.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
+#include "view/Contrast.h"
 #include "view/ImageList.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -69,10 +71,10 @@ TFormAbout::TFormAbout(QWidget* parent)
     QFont linkFont = font();
     linkFont.setUnderline(true);
     LabelSite->setFont(linkFont);
-    QPalette link = LabelSite->palette();
-    link.setColor(QPalette::WindowText, ToQColor(clNavy));
-    LabelSite->setPalette(link);
+    ShowLinkFocus(false);
     LabelSite->setCursor(Qt::PointingHandCursor);
+    // Tab reaches the link, and Enter or Space opens it.
+    LabelSite->setFocusPolicy(Qt::StrongFocus);
     LabelSite->installEventFilter(this);
     LabelNotice = PlaceLabel(this, "LabelNotice", {TextLeft, 215});
 
@@ -139,6 +141,8 @@ void TFormAbout::showEvent(QShowEvent* event) {
 void TFormAbout::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    else if (event->type() == QEvent::PaletteChange && LabelSite != nullptr)
+        ShowLinkFocus(LabelSite->hasFocus());
     QDialog::changeEvent(event);
 }
 
@@ -151,7 +155,29 @@ bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == LabelSite && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
+            LabelSiteClick();
+            return true;
+        }
+    }
+    if (watched == LabelSite && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        ShowLinkFocus(event->type() == QEvent::FocusIn);
     return QDialog::eventFilter(watched, event);
+}
+
+void TFormAbout::ShowLinkFocus(bool focused) {
+    // The focused link is marked as the desktop marks a selection, in place, without moving. The
+    // designed navy gives way to the scheme's link colour where it would not be read (dark schemes).
+    const QPalette scheme = palette();
+    LabelSite->setAutoFillBackground(focused);
+    QPalette link = LabelSite->palette();
+    link.setColor(QPalette::Window, scheme.color(QPalette::Highlight));
+    link.setColor(QPalette::WindowText,
+                  focused ? scheme.color(QPalette::HighlightedText)
+                          : ReadableOn(scheme.color(QPalette::Window), ToQColor(clNavy), scheme.color(QPalette::Link)));
+    LabelSite->setPalette(link);
 }
 
 void TFormAbout::RetranslateUi() {

@@ -47,6 +47,7 @@ protected:
 
 private:
     void FormShow();
+    void ShowLinkFocus(bool focused);
     void RetranslateUi();
     TLanguage Language() const;
     // The window fits its content with a border of 10 pixels.

@@ -40,4 +40,12 @@ std::vector<TPeriod> ViewPeriods(const TPeriodBounds& bounds, int viewTag) {
     return periods;
 }
 
+bool Contains(const TPeriod& period, int minute) {
+    if (period.WholeDay)
+        return true;
+    if (period.Start > period.End)
+        return minute >= period.Start || minute <= period.End;
+    return minute >= period.Start && minute <= period.End;
+}
+
 } // namespace cv

@@ -26,4 +26,7 @@ struct TPeriod {
 // The periods of a view in drawing order: ViewGood, ViewSoSo, anything else is the bad view.
 std::vector<TPeriod> ViewPeriods(const TPeriodBounds& bounds, int viewTag);
 
+// Whether minute (0..1439) lies in the period, its first and last minute included.
+bool Contains(const TPeriod& period, int minute);
+
 } // namespace cv

@@ -8,6 +8,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QGroupBox>
@@ -100,15 +101,20 @@ void TFormSettings::CreateControls() {
     CheckBoxTimes = Place<QCheckBox>(program, "CheckBoxTimes", {5, 80, 127, 20});
     CheckBoxEnglish = Place<QCheckBox>(program, "CheckBoxEnglish", {6, 105, 60, 20});
 
-    QWidget* periods = AddGroup(this, GroupBox3, "GroupBox3", 160, 105);
+    QWidget* periods = AddGroup(this, GroupBox3, "GroupBox3", 160, 130);
     Label3 = PlaceLabel(periods, "Label3", {5, 10});
     ColorButtonGood = Place<TColorButton>(periods, "ColorButtonGood", {125, 5, 75, 25});
     Label4 = PlaceLabel(periods, "Label4", {6, 35});
     ColorButtonSoso = Place<TColorButton>(periods, "ColorButtonSoso", {125, 30, 75, 25});
     Label5 = PlaceLabel(periods, "Label5", {5, 60});
     ColorButtonBad = Place<TColorButton>(periods, "ColorButtonBad", {125, 55, 75, 25});
+    LabelPalette = PlaceLabel(periods, "LabelPalette", {5, 87});
+    ComboBoxPalette = Place<QComboBox>(periods, "ComboBoxPalette", {75, 82, 125, 25});
+    // In the order of TPalette.
+    ComboBoxPalette->addItems({QString(), QString()});
+    LabelPalette->setBuddy(ComboBoxPalette);
 
-    QWidget* user = AddGroup(this, GroupBox2, "GroupBox2", 270, 115);
+    QWidget* user = AddGroup(this, GroupBox2, "GroupBox2", 295, 115);
     Label1 = PlaceLabel(user, "Label1", {6, 5});
     EditNames = Place<QLineEdit>(user, "EditNames", {6, 20, 195, 24});
     Label2 = PlaceLabel(user, "Label2", {6, 50});
@@ -135,6 +141,9 @@ void TFormSettings::ConnectControls() {
     connect(ColorButtonGood, &TColorButton::ColorChanged, &Store, &TSettingsStore::SetGood);
     connect(ColorButtonSoso, &TColorButton::ColorChanged, &Store, &TSettingsStore::SetSoso);
     connect(ColorButtonBad, &TColorButton::ColorChanged, &Store, &TSettingsStore::SetBad);
+    TSettingsStore* palette = &Store;
+    connect(ComboBoxPalette, &QComboBox::currentIndexChanged, palette,
+            [palette](int index) { palette->SetPalette(static_cast<TPalette>(index)); });
     connect(EditNames, &QLineEdit::textChanged, &Store, &TSettingsStore::SetNames);
     TSettingsStore* store = &Store;
     connect(DateTimePickerBirth, &QDateTimeEdit::dateTimeChanged, store,
@@ -162,6 +171,11 @@ void TFormSettings::ShowStore() {
     ShowValue(ColorButtonGood, Store.Good(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);
     ShowValue(ColorButtonSoso, Store.Soso(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);
     ShowValue(ColorButtonBad, Store.Bad(), &TColorButton::ButtonColor, &TColorButton::SetButtonColor);
+    ShowValue(ComboBoxPalette, static_cast<int>(Store.Palette()), &QComboBox::currentIndex,
+              &QComboBox::setCurrentIndex);
+    // The user's own colours show only in the designed palette; the others are fixed.
+    for (TColorButton* button : {ColorButtonGood, ColorButtonSoso, ColorButtonBad})
+        button->setEnabled(Store.Palette() == TPalette::Designed);
     ShowValue(EditNames, Store.Names(), &QLineEdit::text, &QLineEdit::setText);
     ShowValue(DateTimePickerBirth, ToPickerValue(Store.Birth()), &QDateTimeEdit::dateTime,
               &QDateTimeEdit::setDateTime);
@@ -179,6 +193,10 @@ void TFormSettings::RetranslateUi() {
     Label3->setText(tr("Good:"));
     Label4->setText(tr("50/50:"));
     Label5->setText(tr("Bad:"));
+    LabelPalette->setText(tr("Palette:"));
+    ComboBoxPalette->setItemText(static_cast<int>(TPalette::Designed), tr("Designed"));
+    ComboBoxPalette->setItemText(static_cast<int>(TPalette::ColourBlind), tr("Colour-blind"));
+    ComboBoxPalette->setAccessibleName(tr("Palette"));
     GroupBox2->setTitle(tr("User"));
     Label1->setText(tr("Name:"));
     Label2->setText(tr("Day and time of birth:"));
@@ -189,7 +207,7 @@ void TFormSettings::RetranslateUi() {
     FitCheckBox(CheckBoxColors, 138, clientWidth - 5);
     FitCheckBox(CheckBoxTimes, 127, clientWidth - 5);
     FitCheckBox(CheckBoxEnglish, 60, clientWidth - 6);
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5})
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, LabelPalette})
         label->adjustSize();
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QDateTimeEdit;
 class QGroupBox;
 class QKeyEvent;
@@ -59,6 +60,8 @@ private:
     QLabel* Label3 = nullptr; // "Good:"
     QLabel* Label4 = nullptr; // "50/50:"
     QLabel* Label5 = nullptr; // "Bad:"
+    QLabel* LabelPalette = nullptr; // "Palette:"
+    QComboBox* ComboBoxPalette = nullptr;
     TColorButton* ColorButtonGood = nullptr;
     TColorButton* ColorButtonSoso = nullptr;
     TColorButton* ColorButtonBad = nullptr;

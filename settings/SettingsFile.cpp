@@ -203,6 +203,8 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
     v.Good = ReadColor(ini, QStringLiteral("Good"), DefaultGood);
     v.Soso = ReadColor(ini, QStringLiteral("Soso"), DefaultSoso);
     v.Bad = ReadColor(ini, QStringLiteral("Bad"), DefaultBad);
+    // Files from before the palette choice have no such key: their colours stay as they were.
+    v.Palette = PaletteFromKey(ini.ReadString(MainSection, u"Palette", PaletteKey(TPalette::Designed)));
     v.Names = ini.ReadString(MainSection, u"Names", DefaultNames(v.Language));
     const QString birth = ini.ReadString(MainSection, u"Birth", DefaultBirth);
     v.Birth = ParseBirth(birth, locale).value_or(EncodeDateTime(2000, 1, 1));
@@ -226,6 +228,7 @@ void WriteSettings(TIniFile& ini, const TSettingsValues& v, const QLocale& local
     ini.WriteString(MainSection, u"Good", ColorToText(v.Good));
     ini.WriteString(MainSection, u"Soso", ColorToText(v.Soso));
     ini.WriteString(MainSection, u"Bad", ColorToText(v.Bad));
+    ini.WriteString(MainSection, u"Palette", PaletteKey(v.Palette));
     ini.WriteString(MainSection, u"Names", v.Names);
     ini.WriteString(MainSection, u"Birth", FormatBirth(v.Birth, locale));
     ini.WriteBool(MainSection, u"Hint", v.Hint);
@@ -241,6 +244,7 @@ void ApplySettings(const TSettingsValues& values, TSettingsStore& store) {
     store.SetGood(values.Good);
     store.SetSoso(values.Soso);
     store.SetBad(values.Bad);
+    store.SetPalette(values.Palette);
     store.SetNames(values.Names);
     store.SetBirth(values.Birth);
 }
@@ -255,6 +259,7 @@ void CollectSettings(const TSettingsStore& store, TSettingsValues& values) {
     values.Good = store.Good();
     values.Soso = store.Soso();
     values.Bad = store.Bad();
+    values.Palette = store.Palette();
     values.Names = store.Names();
     values.Birth = store.Birth();
 }

@@ -5,6 +5,7 @@
 #include "model/DateTime.h"
 #include "model/Language.h"
 #include "settings/IniFile.h"
+#include "settings/Palette.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -36,6 +37,7 @@ struct TSettingsValues {
     TColor Good = 0;
     TColor Soso = 0;
     TColor Bad = 0;
+    TPalette Palette = TPalette::Designed;
     QString Names;
     TDateTime Birth = 0;
     bool Hint = false;
@@ -59,9 +61,9 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
 // Writes every key; "Tips" a second time after "Times" like the reader reads it.
 void WriteSettings(TIniFile& ini, const TSettingsValues& values, const QLocale& locale = QLocale::system());
 
-// The eleven settings that live in the store while the program runs. Apply sets them in the order
-// the file holds them (Minimize, Tips, Period, Colors, Times, Language, Good, Soso, Bad, Names,
-// Birth); the store's setters clamp, so a value out of range in the file arrives in range.
+// The twelve settings that live in the store while the program runs. Apply sets them in the order
+// the file holds them (Minimize, Tips, Period, Colors, Times, Language, Good, Soso, Bad, Palette,
+// Names, Birth); the store's setters clamp, so a value out of range in the file arrives in range.
 // Collect leaves the window positions, Points and Hint as they are: the store does not hold them.
 void ApplySettings(const TSettingsValues& values, TSettingsStore& store);
 // The user name a first start stores, in the language of that start.

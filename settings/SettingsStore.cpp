@@ -71,6 +71,25 @@ void TSettingsStore::SetBad(TColor color) {
         AnnounceAppearance();
 }
 
+void TSettingsStore::SetPalette(TPalette palette) {
+    if (Assign(PaletteValue, palette))
+        AnnounceAppearance();
+}
+
+TZoneLook TSettingsStore::ZoneLook(TZone zone) const {
+    if (PaletteValue == TPalette::ColourBlind)
+        return ColourBlindZone(zone);
+    switch (zone) {
+    case TZone::Good:
+        return {GoodValue};
+    case TZone::SoSo:
+        return {SosoValue};
+    case TZone::Bad:
+        break;
+    }
+    return {BadValue};
+}
+
 void TSettingsStore::SetNames(const QString& names) {
     if (!Assign(NamesValue, names.left(MaxNamesLength)))
         return;

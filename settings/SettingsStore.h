@@ -1,11 +1,12 @@
 #pragma once
-// The eleven settings of the main program while it runs. The settings dialog edits them, the
+// The twelve settings of the main program while it runs. The settings dialog edits them, the
 // settings file reads and writes them, and the rest of the program reads plain values here at the
 // moment it needs one; every change is announced, so that it takes effect at once.
 
 #include "model/ActivityModel.h"
 #include "model/DateTime.h"
 #include "model/Language.h"
+#include "settings/Palette.h"
 
 #include <QObject>
 #include <QString>
@@ -52,6 +53,12 @@ public:
     void SetSoso(TColor color);
     TColor Bad() const { return BadValue; }
     void SetBad(TColor color);
+    // The palette the pictures paint the zones in. The user's own zone colours above stay as they
+    // are whichever it is; the designed palette shows them.
+    TPalette Palette() const { return PaletteValue; }
+    void SetPalette(TPalette palette);
+    // How the pictures paint a zone in the chosen palette.
+    TZoneLook ZoneLook(TZone zone) const;
     // The user's name, at most MaxNamesLength characters; the setter cuts a longer one.
     const QString& Names() const { return NamesValue; }
     void SetNames(const QString& names);
@@ -63,10 +70,10 @@ public:
 signals:
     // Each is sent only when a value really changes, after it has changed.
     void LanguageChanged(TLanguage language);
-    // Colors, Times or one of the zone colours: the pictures repaint.
+    // Colors, Times, one of the zone colours or the palette: the pictures repaint.
     void AppearanceChanged();
     void NamesChanged(const QString& names);
-    // Any of the eleven, the ones above included.
+    // Any of the twelve, the ones above included.
     void Changed();
 
 private:
@@ -81,6 +88,7 @@ private:
     TColor GoodValue = RGBColor(0x00, 0x80, 0x00);
     TColor SosoValue = RGBColor(0xFF, 0xFF, 0x00);
     TColor BadValue = RGBColor(0xFF, 0x00, 0x00);
+    TPalette PaletteValue = TPalette::Designed;
     QString NamesValue;
     TDateTime BirthValue;
 };

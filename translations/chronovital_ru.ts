@@ -119,6 +119,10 @@
         <source>S&amp;tart</source>
         <translation>С&amp;тарт</translation>
     </message>
+    <message>
+        <source>Activity periods</source>
+        <translation>Периоды активности</translation>
+    </message>
 </context>
 <context>
     <name>cv::TDataModuleDB</name>
@@ -279,12 +283,87 @@ The meridian names and tips stay empty. Put an intact %3 in its place (installin
         <source>Day and time of birth:</source>
         <translation>День и время рождения:</translation>
     </message>
+    <message>
+        <source>Palette:</source>
+        <translation>Палитра:</translation>
+    </message>
+    <message>
+        <source>Designed</source>
+        <translation>Обычная</translation>
+    </message>
+    <message>
+        <source>Colour-blind</source>
+        <translation>Для дальтоников</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Палитра</translation>
+    </message>
+</context>
+<context>
+    <name>cv::THeader</name>
+    <message>
+        <source>Next day</source>
+        <translation>Следующий день</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Предыдущий день</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Предыдущий месяц</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Следующий год</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Предыдущий год</translation>
+    </message>
+    <message>
+        <source>Next hour</source>
+        <translation>Следующий час</translation>
+    </message>
+    <message>
+        <source>Previous hour</source>
+        <translation>Предыдущий час</translation>
+    </message>
+    <message>
+        <source>Next minute</source>
+        <translation>Следующая минута</translation>
+    </message>
+    <message>
+        <source>Previous minute</source>
+        <translation>Предыдущая минута</translation>
+    </message>
 </context>
 <context>
     <name>cv::TIndicators</name>
     <message>
         <source>Current activity</source>
         <translation>Текущая активность</translation>
+    </message>
+    <message>
+        <source>good zone</source>
+        <translation>хорошая зона</translation>
+    </message>
+    <message>
+        <source>50/50 zone</source>
+        <translation>зона 50/50</translation>
+    </message>
+    <message>
+        <source>bad zone</source>
+        <translation>плохая зона</translation>
+    </message>
+    <message>
+        <source>%1%, %2</source>
+        <translation>%1%, %2</translation>
     </message>
 </context>
 <context>
@@ -314,6 +393,45 @@ Start at login could not be changed:<byte value="xd"/>
         <translation>Ошибка!<byte value="xd"/>
 Не удалось изменить запуск при входе в систему:<byte value="xd"/>
 </translation>
+    </message>
+</context>
+<context>
+    <name>cv::TPeriodsPanel</name>
+    <message>
+        <source>Activity periods</source>
+        <translation>Периоды активности</translation>
+    </message>
+    <message>
+        <source>Lucky point %1</source>
+        <translation>Точка удачи %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2, %3%: %4</source>
+        <translation>%1 и %2, %3%: %4</translation>
+    </message>
+    <message>
+        <source>Good periods: %1.</source>
+        <translation>Хорошие периоды: %1.</translation>
+    </message>
+    <message>
+        <source>50/50 periods: %1.</source>
+        <translation>Периоды 50/50: %1.</translation>
+    </message>
+    <message>
+        <source>Bad periods: %1.</source>
+        <translation>Плохие периоды: %1.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>The shown time lies in one of them.</source>
+        <translation>Показанное время лежит в одном из них.</translation>
+    </message>
+    <message>
+        <source>The shown time lies in none of them.</source>
+        <translation>Показанное время не лежит ни в одном из них.</translation>
     </message>
 </context>
 <context>
@@ -410,6 +528,14 @@ Without it, the command &quot;Chronovital.scr /s&quot; shows the screen saver at
     <message>
         <source>The Lucky Points arise, when the life Time moments allow You to move ahead, excluding Your stagnation being!</source>
         <translation>Точки Удачи- это момент Времени, который позволит Вам продвинуться вперёд, а не стоять на месте!</translation>
+    </message>
+    <message>
+        <source>Time ruler</source>
+        <translation>Шкала времени</translation>
+    </message>
+    <message>
+        <source>Shown time</source>
+        <translation>Показанное время</translation>
     </message>
 </context>
 <context>

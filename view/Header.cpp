@@ -10,6 +10,7 @@
 #include "view/PaintBox.h"
 #include "view/UpDown.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QToolButton>
 
@@ -37,7 +38,7 @@ QToolButton* PlaceButton(QWidget* parent, const char* name, int left) {
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(TImageList::PictureSize, TImageList::PictureSize));
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setFont(platform::TahomaFont(ButtonFontSize));
     return button;
 }
@@ -93,6 +94,26 @@ THeader::THeader(const TShownState& state, const TSettingsStore& settings, const
     SpeedButtonView = PlaceButton(this, "SpeedButtonView", 685);
     SpeedButtonView->setIcon(images.Icon(imgActivityPeriods));
     SpeedButton18 = PlaceButton(this, "SpeedButton18", 745);
+    RetranslateUi();
+}
+
+void THeader::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void THeader::RetranslateUi() {
+    // What screen readers call the arrows, which show no text.
+    const auto name = [](TUpDown* arrows, const QString& up, const QString& down) {
+        arrows->UpButton()->setAccessibleName(up);
+        arrows->DownButton()->setAccessibleName(down);
+    };
+    name(UpDownDay, tr("Next day"), tr("Previous day"));
+    name(UpDownMonth, tr("Next month"), tr("Previous month"));
+    name(UpDownYear, tr("Next year"), tr("Previous year"));
+    name(UpDownHour, tr("Next hour"), tr("Previous hour"));
+    name(UpDownMinute, tr("Next minute"), tr("Previous minute"));
 }
 
 void THeader::MakeDate() {

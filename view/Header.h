@@ -46,7 +46,11 @@ signals:
     void UpDownHourChangingEx(bool up);
     void UpDownMinuteChangingEx(bool up);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
     void ShapePaint(TCanvas& canvas, const QWidget& shape);
 
     const TShownState& State;

@@ -8,6 +8,7 @@
 #include "view/Layout.h"
 #include "view/PaintBox.h"
 #include "view/Round.h"
+#include "view/ZoneBar.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -23,10 +24,13 @@ constexpr int CaptionFontSize = 9;
 } // namespace
 
 TIndicators::TIndicators(const TShownState& state, const TSettingsStore& settings, QWidget* parent)
-    : QWidget(parent), State(state), Settings(settings), NameBoxHeight(RowTextHeight(*this)) {
+    : TFocusPanel(parent), State(state), Settings(settings), NameBoxHeight(RowTextHeight(*this)) {
     setObjectName(QStringLiteral("PanelMeridians"));
+    // The column keeps its designed light grey in a dark colour scheme too, so its caption keeps
+    // its black.
     QPalette background = palette();
     background.setColor(QPalette::Window, ToQColor(cl3DLight));
+    background.setColor(QPalette::WindowText, ToQColor(clBlack));
     setPalette(background);
     setAutoFillBackground(true);
 
@@ -53,7 +57,44 @@ void TIndicators::Refresh() {
     for (std::size_t i = 0; i < PaintBoxes.size(); ++i)
         PaintBoxes[i]->setToolTip(platform::PlainToolTip(QString::fromStdString(State.Tips[i])));
     update();
+    AnnounceItemsChanged();
 }
+
+int TIndicators::ItemCount() const { return MeridianCount; }
+
+QRect TIndicators::ItemRect(int meridian) const { return PaintBoxes[static_cast<std::size_t>(meridian)]->geometry(); }
+
+QString TIndicators::ItemTip(int meridian) const { return PaintBoxes[static_cast<std::size_t>(meridian)]->toolTip(); }
+
+QString TIndicators::ItemName(int meridian) const {
+    return QString::fromStdString(State.Meridians[static_cast<std::size_t>(meridian)].Title);
+}
+
+QString TIndicators::ItemDescription(int meridian) const {
+    const auto i = static_cast<std::size_t>(meridian);
+    const int percent = State.Meridians[i].Percent;
+    QString zone;
+    switch (ZoneOf(percent)) {
+    case TZone::Good:
+        zone = tr("good zone");
+        break;
+    case TZone::SoSo:
+        zone = tr("50/50 zone");
+        break;
+    case TZone::Bad:
+        zone = tr("bad zone");
+        break;
+    }
+    const QString tip = QString::fromStdString(State.Tips[i]);
+    const QString level = tr("%1%, %2").arg(percent).arg(zone);
+    return tip.isEmpty() ? level : level + QStringLiteral(". ") + tip;
+}
+
+std::optional<int> TIndicators::ItemValue(int meridian) const {
+    return State.Meridians[static_cast<std::size_t>(meridian)].Percent;
+}
+
+QList<QWidget*> TIndicators::AccessibleWidgets() const { return {LabelCurrent}; }
 
 void TIndicators::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
@@ -61,7 +102,11 @@ void TIndicators::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TIndicators::RetranslateUi() { LabelCurrent->setText(tr("Current activity")); }
+void TIndicators::RetranslateUi() {
+    LabelCurrent->setText(tr("Current activity"));
+    setAccessibleName(tr("Current activity"));
+    AnnounceItemsChanged();
+}
 
 void TIndicators::PaintBox0Paint(TCanvas& canvas, int meridian) const {
     const QWidget& box = *PaintBoxes[static_cast<std::size_t>(meridian)];
@@ -75,8 +120,7 @@ void TIndicators::PaintBox0Paint(TCanvas& canvas, int meridian) const {
     canvas.Pen.Color = clGray;
     canvas.Rectangle(0, 0, W, H + 1);
 
-    canvas.Brush.Color = ZoneColor(m.Percent, Settings.Good(), Settings.Soso(), Settings.Bad());
-    canvas.Rectangle(10, Round(H / 1.5L), W - 10, H);
+    ZoneBar(canvas, Settings.ZoneLook(ZoneOf(m.Percent)), 10, Round(H / 1.5L), W - 10, H);
 
     canvas.Brush.Color = clCream;
     canvas.Pen.Color = clGray;

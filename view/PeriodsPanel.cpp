@@ -6,9 +6,11 @@
 #include "platform/qt/PlainText.h"
 #include "settings/SettingsStore.h"
 #include "view/ImageList.h"
+#include "view/Keyboard.h"
 #include "view/Layout.h"
 #include "view/PointMarkers.h"
 #include "view/Round.h"
+#include "view/ZoneBar.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -43,9 +45,9 @@ void DrawLabels(TCanvas& canvas, const TPeriodRow& row, int startX, const std::s
     canvas.TextOut(endX - canvas.TextWidth(end), row.LabelTop, end);
 }
 
-void DrawPeriod(TCanvas& canvas, const TPeriodRow& row, const TPeriod& period) {
+void DrawPeriod(TCanvas& canvas, const TPeriodRow& row, const TPeriod& period, const TZoneLook& look) {
     if (period.WholeDay) {
-        canvas.Rectangle(1, row.BarTop, row.Width, row.Bottom);
+        ZoneBar(canvas, look, 1, row.BarTop, row.Width, row.Bottom);
         DrawLabels(canvas, row, 1, "00:00", Round(MinutesPerDay * static_cast<long double>(MinuteScale)), "23:59");
         return;
     }
@@ -53,29 +55,30 @@ void DrawPeriod(TCanvas& canvas, const TPeriodRow& row, const TPeriod& period) {
     const int E = period.End;
     if (S > E) {
         // Over midnight: from the start to the right edge, and from the left edge to the end.
-        canvas.Rectangle(row.X(S), row.BarTop, row.Width, row.Bottom);
-        canvas.Rectangle(1, row.BarTop, row.X(E), row.Bottom);
+        ZoneBar(canvas, look, row.X(S), row.BarTop, row.Width, row.Bottom);
+        ZoneBar(canvas, look, 1, row.BarTop, row.X(E), row.Bottom);
     } else {
-        canvas.Rectangle(row.X(S), row.BarTop, row.X(E), row.Bottom);
+        ZoneBar(canvas, look, row.X(S), row.BarTop, row.X(E), row.Bottom);
     }
     DrawLabels(canvas, row, row.X(S), MinuteText(S), row.X(E), MinuteText(E));
 }
 
-TColor ViewColor(const TSettingsStore& settings, int viewTag) {
+TZone ViewZone(int viewTag) {
     if (viewTag == ViewGood)
-        return settings.Good();
+        return TZone::Good;
     if (viewTag == ViewSoSo)
-        return settings.Soso();
-    return settings.Bad();
+        return TZone::SoSo;
+    return TZone::Bad;
 }
 
 } // namespace
 
 TPeriodsPanel::TPeriodsPanel(const TShownState& state, const TSettingsStore& settings, const TImageList& images,
                              QWidget* parent)
-    : QWidget(parent), State(state), Settings(settings), Images(images), NameBoxHeight(RowTextHeight(*this)) {
+    : TFocusPanel(parent), State(state), Settings(settings), Images(images), NameBoxHeight(RowTextHeight(*this)) {
     setObjectName(QStringLiteral("PanelPeriod"));
     const QPixmap bubble = images.SpeechBubble().pixmap(QSize(TImageList::PictureSize, TImageList::PictureSize));
+    setAccessibleName(tr("Activity periods"));
     for (int i = 0; i < MeridianCount; ++i) {
         auto* icon = new QLabel(this);
         icon->setObjectName(QStringLiteral("Image%1").arg(i));
@@ -91,13 +94,32 @@ void TPeriodsPanel::Refresh() {
     for (std::size_t i = 0; i < RowIcons.size(); ++i)
         RowIcons[i]->setToolTip(platform::PlainToolTip(QString::fromStdString(State.ShortTexts[i])));
     update();
+    AnnounceItemsChanged();
 }
 
 void TPeriodsPanel::RebuildPointMarkers() {
     const int h = height() / MeridianCount;
-    // The row icons stay; every marker goes before the new ones come.
-    for (TPoints* marker : findChildren<TPoints*>(Qt::FindDirectChildrenOnly))
-        delete marker;
+    // The row icons stay; every marker goes before the new ones come. The keyboard focus stays
+    // on the marker at the same place in the list, or comes back to the panel.
+    const QList<TPoints*> old = findChildren<TPoints*>(Qt::FindDirectChildrenOnly);
+    qsizetype focused = -1;
+    for (qsizetype i = 0; i < old.size(); ++i)
+        if (old[i]->hasFocus())
+            focused = i;
+    if (focused >= 0)
+        setFocus(Qt::OtherFocusReason);
+    // A key on the focused marker that steps the time ends here while that marker's key event is
+    // still being delivered: it leaves the panel at once and is deleted afterwards.
+    for (qsizetype i = 0; i < old.size(); ++i) {
+        if (i != focused) {
+            delete old[i];
+            continue;
+        }
+        old[i]->hide();
+        old[i]->setParent(nullptr);
+        old[i]->deleteLater();
+    }
+    QWidget* previous = this;
     for (const TLuckyPointMark& mark : State.Points) {
         const TLuckyPoint& point = mark.Point;
         auto* marker = new TPoints(Images, this);
@@ -114,8 +136,73 @@ void TPeriodsPanel::RebuildPointMarkers() {
         marker->setToolTipDuration(HintHidePause);
         marker->setToolTip(
             platform::PlainToolTip(marker->STime + QStringLiteral("\r\n") + QString::fromStdString(mark.Text)));
+        marker->setAccessibleName(tr("Lucky point %1").arg(marker->STime));
+        marker->setAccessibleDescription(tr("%1 and %2, %3%: %4")
+                                             .arg(MeridianTitle(point.Dominate), MeridianTitle(point.Meridian))
+                                             .arg(point.Percent)
+                                             .arg(QString::fromStdString(mark.Text)));
+        // Tab reaches the markers right after the panel, in the order of the points.
+        setTabOrder(previous, marker);
+        previous = marker;
         marker->show();
     }
+    const QList<TPoints*> markers = findChildren<TPoints*>(Qt::FindDirectChildrenOnly);
+    if (focused >= 0 && focused < markers.size())
+        markers[focused]->setFocus(Qt::OtherFocusReason);
+}
+
+QString TPeriodsPanel::MeridianTitle(int i) const {
+    return QString::fromStdString(State.Meridians[static_cast<std::size_t>(i)].Title);
+}
+
+int TPeriodsPanel::ItemCount() const { return MeridianCount; }
+
+QRect TPeriodsPanel::ItemRect(int row) const {
+    const int h = height() / MeridianCount;
+    return {0, row * h, width(), h};
+}
+
+QString TPeriodsPanel::ItemTip(int row) const {
+    const auto i = static_cast<std::size_t>(row);
+    QStringList parts;
+    for (const std::string& text : {State.Meridians[i].Descript, State.ShortTexts[i]})
+        if (!text.empty())
+            parts << QString::fromStdString(text);
+    return platform::PlainToolTip(parts.join(QStringLiteral("\r\n\r\n")));
+}
+
+QString TPeriodsPanel::ItemName(int row) const { return MeridianTitle(row); }
+
+QString TPeriodsPanel::ItemDescription(int row) const {
+    const auto i = static_cast<std::size_t>(row);
+    const int now = MinuteOfTheDay(State.CurrentDate);
+    QStringList spans;
+    bool inside = false;
+    for (const TPeriod& period : ViewPeriods(State.Periods[i], State.ViewTag)) {
+        const int end = period.WholeDay ? MinutesPerDay - 1 : period.End;
+        spans << QString::fromStdString(MinuteText(period.Start) + "\u2013" + MinuteText(end));
+        inside = inside || Contains(period, now);
+    }
+    QString periods;
+    if (State.ViewTag == ViewGood)
+        periods = tr("Good periods: %1.");
+    else if (State.ViewTag == ViewSoSo)
+        periods = tr("50/50 periods: %1.");
+    else
+        periods = tr("Bad periods: %1.");
+    QStringList parts{periods.arg(spans.isEmpty() ? tr("none") : spans.join(QStringLiteral(", "))),
+                      inside ? tr("The shown time lies in one of them.") : tr("The shown time lies in none of them.")};
+    for (const std::string& text : {State.Meridians[i].Hint, State.Meridians[i].Descript, State.ShortTexts[i]})
+        if (!text.empty())
+            parts << QString::fromStdString(text);
+    return parts.join(QLatin1Char(' '));
+}
+
+QList<QWidget*> TPeriodsPanel::AccessibleWidgets() const {
+    QList<QWidget*> markers;
+    for (TPoints* marker : findChildren<TPoints*>(Qt::FindDirectChildrenOnly))
+        markers << marker;
+    return markers;
 }
 
 QRect TPeriodsPanel::NameBox(int i) const {
@@ -125,7 +212,7 @@ QRect TPeriodsPanel::NameBox(int i) const {
 
 bool TPeriodsPanel::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip)
-        return QWidget::event(event);
+        return TFocusPanel::event(event);
     // The name boxes are painted, not widgets, so their tool tips are found here by position.
     const QPoint pos = static_cast<QHelpEvent*>(event)->pos();
     for (int i = 0; i < MeridianCount; ++i) {
@@ -140,6 +227,12 @@ bool TPeriodsPanel::event(QEvent* event) {
     QToolTip::hideText();
     event->ignore();
     return true;
+}
+
+void TPeriodsPanel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Activity periods"));
+    TFocusPanel::changeEvent(event);
 }
 
 void TPeriodsPanel::paintEvent(QPaintEvent*) {
@@ -157,7 +250,7 @@ void TPeriodsPanel::PanelPeriodPaint(TCanvas& canvas) const {
     const int c = HourOf(State.CurrentDate) * 60 + MinuteOf(State.CurrentDate);
     const float cx = static_cast<float>(c) * MinuteScale;
     const bool colors = Settings.Colors();
-    const TColor viewColor = ViewColor(Settings, State.ViewTag);
+    const TZoneLook viewLook = Settings.ZoneLook(ViewZone(State.ViewTag));
 
     canvas.FillRect(canvas.ClipRect());
     canvas.Pen.Color = clGray;
@@ -177,10 +270,9 @@ void TPeriodsPanel::PanelPeriodPaint(TCanvas& canvas) const {
         canvas.Font.SetSize(8);
         canvas.Pen.Color = clGray;
 
-        canvas.Brush.Color = viewColor;
         canvas.SetBkMode(TBkMode::Transparent);
         for (const TPeriod& period : ViewPeriods(State.Periods[static_cast<std::size_t>(i)], State.ViewTag))
-            DrawPeriod(canvas, row, period);
+            DrawPeriod(canvas, row, period, viewLook);
 
         // The shown time, dotted, over the bars.
         canvas.Brush.Color = clBlack;

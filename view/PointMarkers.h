@@ -1,7 +1,8 @@
 #pragma once
 // A lucky point marker: the map pin of the image list on the periods panel, in the row of the
 // point's dominant meridian and centred on its minute. Its hint tells the time and what the point
-// means for the two meridians.
+// means for the two meridians. Tab reaches each marker; the context-menu key or Shift+F10 shows
+// its hint, and any other key goes on to the periods panel.
 
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const TImageList& ImageList;

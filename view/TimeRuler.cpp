@@ -1,12 +1,15 @@
 #include "view/TimeRuler.h"
 
 #include "canvas/qt/QtCanvas.h"
+#include "model/MeridianTables.h"
 #include "model/ShownState.h"
+#include "settings/SettingsStore.h"
 #include "view/ImageList.h"
 #include "view/Layout.h"
 #include "view/Round.h"
 #include "view/SpeedButton.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,9 +30,11 @@ QPoint Position(const QMouseEvent& event) { return event.position().toPoint(); }
 
 } // namespace
 
-TTimeRuler::TTimeRuler(const TShownState& state, const TImageList& images, QWidget* parent)
-    : QWidget(parent), State(state) {
+TTimeRuler::TTimeRuler(const TShownState& state, const TSettingsStore& settings, const TImageList& images,
+                       QWidget* parent)
+    : TFocusPanel(parent), State(state), Settings(settings) {
     setObjectName(QStringLiteral("PanelTime"));
+    setAccessibleName(tr("Time ruler"));
     resize(TimePanelWidth, DesignHeight);
 
     SpeedButtonTime = new TSpeedButton(this);
@@ -52,6 +57,30 @@ void TTimeRuler::FollowShownMinute() {
     const int minute = MinuteOfTheDay(State.CurrentDate);
     const auto left = static_cast<int>(std::trunc(static_cast<long double>(minute) * MinuteScale));
     SpeedButtonTime->move(left, SpeedButtonTime->y());
+    AnnounceItemsChanged();
+}
+
+QString TTimeRuler::ItemName(int) const { return tr("Shown time"); }
+
+std::optional<int> TTimeRuler::ItemValue(int) const { return MinuteOfTheDay(State.CurrentDate); }
+
+int TTimeRuler::ItemMaximum() const { return MinutesPerDay - 1; }
+
+QString TTimeRuler::ShownMomentText() const {
+    const DateTimeParts parts = DecodeDateTime(State.CurrentDate);
+    const std::string_view month = MonthAbbreviation(parts.Month, Settings.Language());
+    return QStringLiteral("%1 %2 %3 %4:%5")
+        .arg(parts.Day)
+        .arg(QString::fromUtf8(month.data(), static_cast<qsizetype>(month.size())))
+        .arg(parts.Year)
+        .arg(parts.Hour, 2, 10, QLatin1Char('0'))
+        .arg(parts.Minute, 2, 10, QLatin1Char('0'));
+}
+
+void TTimeRuler::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Time ruler"));
+    TFocusPanel::changeEvent(event);
 }
 
 void TTimeRuler::paintEvent(QPaintEvent*) {

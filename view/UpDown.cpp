@@ -13,7 +13,8 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name
     button->setAutoRaise(true);
     // Holding an arrow keeps stepping, as the arrows of a spin box do.
     button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches each arrow, and Space steps as a click does.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

@@ -42,17 +42,20 @@ bool ShowsPicture(const QIcon& icon, const TWindowFixture& f, int index) {
 QStringList Entries(const QMenu* menu) {
     QStringList entries;
     for (const QAction* action : menu->actions())
-        entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        entries << (action->isSeparator()       ? QStringLiteral("-")
+                    : action->menu() != nullptr ? action->menu()->objectName()
+                                                : action->objectName());
     return entries;
 }
 
-// The lucky point markers, the children of the periods panel besides its twelve row icons, each
-// as its place and hint.
+// The lucky point markers, the children of the periods panel besides its twelve row icons and
+// the keyboard's focus mark, each as its place and hint.
 QStringList Markers(const TWindowFixture& f) {
     QStringList markers;
     for (const QObject* child : f.Find<QWidget>(QStringLiteral("PanelPeriod"))->children()) {
         const auto* marker = qobject_cast<const QWidget*>(child);
-        if (marker != nullptr && !marker->objectName().startsWith(QLatin1String("Image")))
+        if (marker != nullptr && !marker->objectName().startsWith(QLatin1String("Image")) &&
+            marker->objectName() != QLatin1String("FocusMark"))
             markers << QStringLiteral("%1,%2 %3").arg(marker->x()).arg(marker->y()).arg(marker->toolTip());
     }
     return markers;
@@ -159,8 +162,8 @@ void TestCommands::mainMenu() {
     QCOMPARE(titles, (QStringList{"&File", "&Service", "&Help"}));
     QCOMPARE(Entries(menus[0]), (QStringList{"ActionSettings", "-", "ActionHint", "ActionScreensaver", "-", "ActionExit"}));
     QCOMPARE(Entries(menus[1]),
-             (QStringList{"ActionNow", "ActionStop", "ActionBirth", "ActionPoints", "-", "ActionCardioids", "-",
-                          "ActionStartAtLogin"}));
+             (QStringList{"ActionNow", "ActionStop", "ActionBirth", "ActionPoints", "PopupMenuView", "-",
+                          "ActionCardioids", "-", "ActionStartAtLogin"}));
     QCOMPARE(Entries(menus[2]), (QStringList{"ActionHelp", "-", "ActionAbout"}));
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QColorDialog>
 #include <QDateTimeEdit>
 #include <QFile>
@@ -47,7 +48,7 @@ QDateTime Shown(TDateTime t) {
     return QDateTime(QDate(p.Year, p.Month, p.Day), QTime(p.Hour, p.Minute, p.Second, p.Millisecond), Qt::UTC);
 }
 
-// Every one of the eleven away from its first value.
+// Every one of the twelve away from its first value.
 void ChangeAll(TSettingsStore& store) {
     store.SetMinimize(false);
     store.SetTips(false);
@@ -58,6 +59,7 @@ void ChangeAll(TSettingsStore& store) {
     store.SetGood(0x123456);
     store.SetSoso(0xF0FBFF);
     store.SetBad(0xA4A0A0);
+    store.SetPalette(cv::TPalette::ColourBlind);
     store.SetNames(QStringLiteral("Anna"));
     store.SetBirth(EncodeDateTime(1985, 3, 31, 2, 30));
 }
@@ -108,7 +110,9 @@ void TestFormSettings::firstView() {
     const auto* picker = Child<QDateTimeEdit>(form, "DateTimePickerBirth");
     QCOMPARE(picker->dateTime(), QDateTime(QDate(2020, 2, 5), QTime(14, 39), Qt::UTC));
     QCOMPARE(form.windowTitle(), QStringLiteral("Settings"));
-    QCOMPARE(form.size(), QSize(220, 390));
+    QCOMPARE(Child<QComboBox>(form, "ComboBoxPalette")->currentText(), QStringLiteral("Designed"));
+    QVERIFY(Child<TColorButton>(form, "ColorButtonGood")->isEnabled());
+    QCOMPARE(form.size(), QSize(220, 415));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.font().pixelSize(), 13);
     QVERIFY(form.isModal());
@@ -134,13 +138,17 @@ void TestFormSettings::showsStore() {
     if (changedLater)
         ChangeAll(store);
 
-    QCOMPARE(changed.count(), changedLater ? 11 : 0);
+    QCOMPARE(changed.count(), changedLater ? 12 : 0);
     for (const char* name : {"CheckBoxMinimize", "CheckBoxTips", "CheckBoxColors", "CheckBoxTimes", "CheckBoxEnglish"})
         QVERIFY2(!Child<QCheckBox>(form, name)->isChecked(), name);
     QCOMPARE(Child<QSpinBox>(form, "SpinEditPeriod")->value(), 45);
     QCOMPARE(Child<TColorButton>(form, "ColorButtonGood")->ButtonColor(), TColor{0x123456});
     QCOMPARE(Child<TColorButton>(form, "ColorButtonSoso")->ButtonColor(), TColor{0xF0FBFF});
     QCOMPARE(Child<TColorButton>(form, "ColorButtonBad")->ButtonColor(), TColor{0xA4A0A0});
+    QCOMPARE(Child<QComboBox>(form, "ComboBoxPalette")->currentText(), QStringLiteral("Colour-blind"));
+    // The user's own colours are kept, but they are not what the pictures show.
+    for (const char* name : {"ColorButtonGood", "ColorButtonSoso", "ColorButtonBad"})
+        QVERIFY2(!Child<TColorButton>(form, name)->isEnabled(), name);
     QCOMPARE(Child<QLineEdit>(form, "EditNames")->text(), QStringLiteral("Anna"));
     QCOMPARE(Child<QDateTimeEdit>(form, "DateTimePickerBirth")->dateTime(),
              QDateTime(QDate(1985, 3, 31), QTime(2, 30), Qt::UTC));
@@ -155,8 +163,8 @@ void TestFormSettings::layout_data() {
     QTest::addColumn<QString>("caption");
 
     QTest::newRow("GroupBox1") << "GroupBox1" << "" << QRect(5, 5, 210, 150) << "Program";
-    QTest::newRow("GroupBox3") << "GroupBox3" << "" << QRect(5, 160, 210, 105) << "Periods";
-    QTest::newRow("GroupBox2") << "GroupBox2" << "" << QRect(5, 270, 210, 115) << "User";
+    QTest::newRow("GroupBox3") << "GroupBox3" << "" << QRect(5, 160, 210, 130) << "Periods";
+    QTest::newRow("GroupBox2") << "GroupBox2" << "" << QRect(5, 295, 210, 115) << "User";
     QTest::newRow("CheckBoxMinimize") << "CheckBoxMinimize" << "GroupBox1" << QRect(5, 5, 111, 20) << "Minimize to tray";
     QTest::newRow("CheckBoxTips") << "CheckBoxTips" << "GroupBox1" << QRect(5, 30, 113, 20) << "Tip every (min):";
     QTest::newRow("SpinEditPeriod") << "SpinEditPeriod" << "GroupBox1" << QRect(150, 26, 50, 24) << "";
@@ -169,6 +177,8 @@ void TestFormSettings::layout_data() {
     QTest::newRow("ColorButtonSoso") << "ColorButtonSoso" << "GroupBox3" << QRect(125, 30, 75, 25) << "";
     QTest::newRow("Label5") << "Label5" << "GroupBox3" << QRect(5, 60, 0, 0) << "Bad:";
     QTest::newRow("ColorButtonBad") << "ColorButtonBad" << "GroupBox3" << QRect(125, 55, 75, 25) << "";
+    QTest::newRow("LabelPalette") << "LabelPalette" << "GroupBox3" << QRect(5, 87, 0, 0) << "Palette:";
+    QTest::newRow("ComboBoxPalette") << "ComboBoxPalette" << "GroupBox3" << QRect(75, 82, 125, 25) << "";
     QTest::newRow("Label1") << "Label1" << "GroupBox2" << QRect(6, 5, 0, 0) << "Name:";
     QTest::newRow("EditNames") << "EditNames" << "GroupBox2" << QRect(6, 20, 195, 24) << "";
     QTest::newRow("Label2") << "Label2" << "GroupBox2" << QRect(6, 50, 0, 0) << "Day and time of birth:";
@@ -321,6 +331,9 @@ void TestFormSettings::editsWriteStore_data() {
     QTest::newRow("Bad") << choose("ColorButtonBad", Green)
                          << StoreRead([](auto& s) { return QVariant::fromValue(s.Bad()); })
                          << QVariant::fromValue(Green) << 1;
+    QTest::newRow("Palette") << FormAction([](TFormSettings& f) {
+        Child<QComboBox>(f, "ComboBoxPalette")->setCurrentIndex(1);
+    }) << StoreRead([](auto& s) { return QVariant(s.Palette() == cv::TPalette::ColourBlind); }) << QVariant(true) << 1;
     QTest::newRow("Names, one key at a time") << FormAction([](TFormSettings& f) {
         QTest::keyClicks(Child<QLineEdit>(f, "EditNames"), QStringLiteral("Jo"));
     }) << StoreRead([](auto& s) { return QVariant(s.Names()); }) << QVariant(QStringLiteral("Jo")) << 2;

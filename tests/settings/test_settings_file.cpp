@@ -79,6 +79,7 @@ TSettingsValues SampleValues() {
     v.Good = 0x123456;
     v.Soso = 0xF0FBFF;
     v.Bad = 0xFF000000;
+    v.Palette = cv::TPalette::ColourBlind;
     v.Names = QStringLiteral("Ann, \"Lee\"; Петрова");
     v.Birth = EncodeDateTime(1935, 2, 1, 13, 5, 7);
     v.Hint = true;
@@ -88,6 +89,7 @@ TSettingsValues SampleValues() {
 } // namespace
 
 Q_DECLARE_METATYPE(cv::TSettingsValues)
+Q_DECLARE_METATYPE(cv::TPalette)
 
 class TestSettingsFile : public QObject {
     Q_OBJECT
@@ -97,6 +99,8 @@ private slots:
     void missingFileGivesDefaults();
     void booleansByFirstCharacter_data();
     void booleansByFirstCharacter();
+    void palette_data();
+    void palette();
     void integers_data();
     void integers();
     void colorsRead_data();
@@ -157,6 +161,7 @@ void TestSettingsFile::missingFileGivesDefaults() {
     QCOMPARE(v.Good, Green);
     QCOMPARE(v.Soso, Yellow);
     QCOMPARE(v.Bad, Red);
+    QCOMPARE(v.Palette, cv::TPalette::Designed);
     QCOMPARE(v.Names, names);
     QCOMPARE(v.Birth, EncodeDateTime(2000, 1, 1));
     QCOMPARE(v.Hint, false);
@@ -179,6 +184,25 @@ void TestSettingsFile::booleansByFirstCharacter() {
     const TSettingsValues v = ReadText(text);
     QCOMPARE(v.Points, points);
     QCOMPARE(v.Hint, hint);
+}
+
+// Files written before the palette choice have no Palette key: they keep their look.
+void TestSettingsFile::palette_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<cv::TPalette>("expected");
+    QTest::newRow("an older file") << QByteArray("Good=clBlue\nBad=clMaroon") << cv::TPalette::Designed;
+    QTest::newRow("designed") << QByteArray("Palette=designed") << cv::TPalette::Designed;
+    QTest::newRow("colour-blind") << QByteArray("Palette=colour-blind") << cv::TPalette::ColourBlind;
+    QTest::newRow("colour-blind in capitals") << QByteArray("Palette=Colour-Blind") << cv::TPalette::ColourBlind;
+    QTest::newRow("a word of no palette") << QByteArray("Palette=grey") << cv::TPalette::Designed;
+    QTest::newRow("empty") << QByteArray("Palette=") << cv::TPalette::Designed;
+}
+
+void TestSettingsFile::palette() {
+    QFETCH(QByteArray, text);
+    QFETCH(cv::TPalette, expected);
+    const TSettingsValues v = ReadText(text);
+    QCOMPARE(v.Palette, expected);
 }
 
 void TestSettingsFile::integers_data() {
@@ -311,8 +335,11 @@ void TestSettingsFile::everyKeyWrittenOnceInOrder() {
     QCOMPARE(ini.Sections(), QStringList({"Chronovital", "Cardioids"}));
     // "Tips" goes out a second time after "Times"; the file still holds it once, in first place.
     QCOMPARE(ini.Keys(u"Chronovital"), QStringList({"Left", "Top", "Points", "Minimize", "Tips", "Period", "Colors",
-                                                    "Times", "English", "Good", "Soso", "Bad", "Names", "Birth",
-                                                    "Hint"}));
+                                                    "Times", "English", "Good", "Soso", "Bad", "Palette", "Names",
+                                                    "Birth", "Hint"}));
+    // The user's own colours stay in the file whichever palette shows.
+    QCOMPARE(ini.ReadString(u"Chronovital", u"Palette", {}), QStringLiteral("colour-blind"));
+    QCOMPARE(ini.ReadString(u"Chronovital", u"Good", {}), QStringLiteral("$00123456"));
     QCOMPARE(ini.Keys(u"Cardioids"), QStringList({"Left", "Top"}));
     QCOMPARE(ini.ReadString(u"Chronovital", u"Tips", {}), QStringLiteral("0"));
     QCOMPARE(ini.ReadString(u"Chronovital", u"Hint", {}), QStringLiteral("1"));
@@ -342,7 +369,7 @@ void TestSettingsFile::storeRoundTrip_data() {
     QTest::newRow("period below the range") << lowPeriod << lowest;
 }
 
-// The store holds the eleven; the window positions, Points and Hint stay as the caller had them.
+// The store holds the twelve; the window positions, Points and Hint stay as the caller had them.
 void TestSettingsFile::storeRoundTrip() {
     QFETCH(TSettingsValues, applied);
     QFETCH(TSettingsValues, collected);
@@ -374,7 +401,7 @@ void TestSettingsFile::storeRoundTrip() {
 // Listeners hear of the values one by one, in the order the file holds them.
 void TestSettingsFile::appliedInFileOrder() {
     TSettingsValues values = SampleValues();
-    values.Times = false; // every one of the eleven away from the store's first values
+    values.Times = false; // every one of the twelve away from the store's first values
     TSettingsStore store;
     QStringList order;
     TSettingsValues before;
@@ -382,17 +409,14 @@ void TestSettingsFile::appliedInFileOrder() {
     connect(&store, &TSettingsStore::Changed, this, [&] {
         TSettingsValues now;
         CollectSettings(store, now);
-        const std::pair<const char*, bool> differs[] = {{"Minimize", now.Minimize != before.Minimize},
-                                                        {"Tips", now.Tips != before.Tips},
-                                                        {"Period", now.Period != before.Period},
-                                                        {"Colors", now.Colors != before.Colors},
-                                                        {"Times", now.Times != before.Times},
-                                                        {"English", now.Language != before.Language},
-                                                        {"Good", now.Good != before.Good},
-                                                        {"Soso", now.Soso != before.Soso},
-                                                        {"Bad", now.Bad != before.Bad},
-                                                        {"Names", now.Names != before.Names},
-                                                        {"Birth", now.Birth != before.Birth}};
+        const std::pair<const char*, bool> differs[] = {
+            {"Minimize", now.Minimize != before.Minimize}, {"Tips", now.Tips != before.Tips},
+            {"Period", now.Period != before.Period},       {"Colors", now.Colors != before.Colors},
+            {"Times", now.Times != before.Times},          {"English", now.Language != before.Language},
+            {"Good", now.Good != before.Good},             {"Soso", now.Soso != before.Soso},
+            {"Bad", now.Bad != before.Bad},                {"Palette", now.Palette != before.Palette},
+            {"Names", now.Names != before.Names},
+            {"Birth", now.Birth != before.Birth}};
         for (const auto& [name, changed] : differs)
             if (changed)
                 order << QLatin1String(name);
@@ -401,7 +425,7 @@ void TestSettingsFile::appliedInFileOrder() {
 
     ApplySettings(values, store);
     QCOMPARE(order, QStringList({"Minimize", "Tips", "Period", "Colors", "Times", "English", "Good", "Soso", "Bad",
-                                 "Names", "Birth"}));
+                                 "Palette", "Names", "Birth"}));
 }
 
 void TestSettingsFile::valuesRoundTrip_data() {
@@ -554,6 +578,7 @@ void TestSettingsFile::damagedFileKeptBeforeWriting_data() {
 
     const QByteArray settings = "[Chronovital]\nLeft=-300\nTop=20\nPoints=0\nMinimize=0\nTips=0\nPeriod=45\n"
                                 "Colors=0\nTimes=1\nEnglish=0\nGood=$00123456\nSoso=clCream\nBad=$FF000000\n"
+                                "Palette=colour-blind\n"
                                 "Birth=1 Feb 1935 13:05:07\nHint=1\n[Cardioids]\nLeft=1500\nTop=700\n";
     // "Петрова" in Windows-1251.
     QTest::newRow("name in an 8-bit code page")

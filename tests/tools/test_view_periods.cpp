@@ -8,6 +8,7 @@
 
 Q_DECLARE_METATYPE(cv::TPeriodBounds)
 Q_DECLARE_METATYPE(std::vector<cv::TPeriod>)
+Q_DECLARE_METATYPE(cv::TPeriod)
 
 namespace {
 
@@ -93,6 +94,30 @@ private slots:
         QFETCH(int, viewTag);
         QFETCH(std::vector<cv::TPeriod>, expected);
         QCOMPARE(Describe(cv::ViewPeriods(bounds, viewTag)), Describe(expected));
+    }
+
+    // Both ends belong to a period; one over midnight holds the minutes on either side of it.
+    void contains_data() {
+        QTest::addColumn<cv::TPeriod>("period");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<bool>("inside");
+        const cv::TPeriod day{356, 1324};
+        const cv::TPeriod night{1324, 41};
+        QTest::newRow("day, first minute") << day << 356 << true;
+        QTest::newRow("day, last minute") << day << 1324 << true;
+        QTest::newRow("day, before") << day << 355 << false;
+        QTest::newRow("day, after") << day << 1325 << false;
+        QTest::newRow("night, before midnight") << night << 1439 << true;
+        QTest::newRow("night, after midnight") << night << 0 << true;
+        QTest::newRow("night, last minute") << night << 41 << true;
+        QTest::newRow("night, at noon") << night << 720 << false;
+        QTest::newRow("whole day, at 12:00") << cv::TPeriod{0, 1439, true} << 720 << true;
+    }
+    void contains() {
+        QFETCH(cv::TPeriod, period);
+        QFETCH(int, minute);
+        QFETCH(bool, inside);
+        QCOMPARE(cv::Contains(period, minute), inside);
     }
 };
 

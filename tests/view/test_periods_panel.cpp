@@ -176,6 +176,8 @@ private slots:
     void initTestCase();
     void bars_data();
     void bars();
+    void colourBlindBars_data();
+    void colourBlindBars();
     void labels_data();
     void labels();
     void shownTimeLine_data();
@@ -243,6 +245,41 @@ void TestPeriodsPanel::bars() {
         QVERIFY2(At(image, x, y0 + RowPitch - 1) == outline,
                  qPrintable(QStringLiteral("bottom, x %1").arg(x)));
     }
+}
+
+void TestPeriodsPanel::colourBlindBars_data() {
+    QTest::addColumn<int>("viewTag");
+    QTest::addColumn<TBars>("bars");
+    QTest::newRow("good: plain blue") << ViewGood << TBars{{178, 282}, {558, 662}};
+    QTest::newRow("50/50: orange, hatched") << ViewSoSo << TBars{{100, 178}, {662, 720}, {1, 20}, {282, 344}, {496, 558}};
+    QTest::newRow("bad: dark red-purple, hatched") << ViewBad << TBars{{21, 99}, {344, 496}};
+}
+
+// The zones are told apart without their colour: inside the outline every bar of the 50/50 and
+// bad views carries the "/" hatch in its own colour, on the pixels where x + y is 7 modulo 8.
+void TestPeriodsPanel::colourBlindBars() {
+    QFETCH(int, viewTag);
+    QFETCH(TBars, bars);
+    const auto f = Window(WorkedExample, viewTag);
+    const TColor designed = ViewColor(*f, viewTag);
+    f->Settings.SetPalette(TPalette::ColourBlind);
+    const TZoneLook look = ColourBlindZone(viewTag == ViewGood   ? TZone::Good
+                                           : viewTag == ViewSoSo ? TZone::SoSo
+                                                                 : TZone::Bad);
+    QCOMPARE(look.Hatched, viewTag != ViewGood);
+    const QImage image = PanelPicture(*f);
+    // Below the time labels, which lie over the bars' top, and above the next row.
+    for (const TBar& bar : bars)
+        for (int y = BarTop + 3; y < RowPitch - 1; ++y)
+            for (int x = bar.Left + 1; x < bar.Right - 1; ++x) {
+                const bool hatch = look.Hatched && (x + y) % 8 == 7;
+                QVERIFY2(At(image, x, y) == (hatch ? look.HatchColor : look.Color),
+                         qPrintable(QStringLiteral("x %1, y %2").arg(x).arg(y)));
+            }
+    // The user's own colour stays in the store, and shows again with the designed palette.
+    QCOMPARE(ViewColor(*f, viewTag), designed);
+    f->Settings.SetPalette(TPalette::Designed);
+    QCOMPARE(At(PanelPicture(*f), bars[0].Left + 1, 33), designed);
 }
 
 void TestPeriodsPanel::labels_data() {

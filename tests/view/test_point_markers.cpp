@@ -38,6 +38,13 @@ QList<TPoints*> Markers(const TWindowFixture& f) {
     return f.Find<QWidget>(QStringLiteral("PanelPeriod"))->findChildren<TPoints*>(Qt::FindDirectChildrenOnly);
 }
 
+// The periods panel's children in their order, without the keyboard's focus mark.
+QObjectList PanelChildren(const TWindowFixture& f) {
+    QObjectList children = f.Find<QWidget>(QStringLiteral("PanelPeriod"))->children();
+    children.removeIf([](const QObject* child) { return child->objectName() == QLatin1String("FocusMark"); });
+    return children;
+}
+
 // What a marker shows, for comparing two sets.
 QStringList Described(const QList<TPoints*>& markers) {
     QStringList described;
@@ -114,7 +121,7 @@ void TestPointMarkers::oneMarkerPerPoint() {
         QCOMPARE(ShownToolTip(m.toolTip()), m.STime + QStringLiteral("\n") + text);
     }
     // The twelve row icons come first and stay.
-    const QObjectList children = f->Find<QWidget>(QStringLiteral("PanelPeriod"))->children();
+    const QObjectList children = PanelChildren(*f);
     QCOMPARE(children.size(), 12 + markers.size());
     for (int i = 0; i < 12; ++i)
         QCOMPARE(children[i]->objectName(), QStringLiteral("Image%1").arg(i));
@@ -126,7 +133,7 @@ void TestPointMarkers::noneWithPointsOff() {
     QVERIFY(Markers(*f).isEmpty());
     f->State().UpDownDayChangingEx(true);
     QVERIFY(Markers(*f).isEmpty());
-    QCOMPARE(f->Find<QWidget>(QStringLiteral("PanelPeriod"))->children().size(), 12);
+    QCOMPARE(PanelChildren(*f).size(), 12);
 }
 
 void TestPointMarkers::firstMarkers_data() {
@@ -186,7 +193,7 @@ void TestPointMarkers::pictureOverThePanel() {
     QVERIFY(image.pixelColor(1, 8).alpha() == 0);
     QVERIFY(image.pixelColor(9, 8).alpha() > 0);
     // Above the panel's picture and its row icons.
-    const QObjectList children = f->Find<QWidget>(QStringLiteral("PanelPeriod"))->children();
+    const QObjectList children = PanelChildren(*f);
     QCOMPARE(children.indexOf(&m), 12);
 }
 
