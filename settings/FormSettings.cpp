@@ -195,7 +195,7 @@ void TFormSettings::RetranslateUi() {
     Label5->setText(tr("Bad:"));
     LabelPalette->setText(tr("Palette:"));
     ComboBoxPalette->setItemText(static_cast<int>(TPalette::Designed), tr("Designed"));
-    ComboBoxPalette->setItemText(static_cast<int>(TPalette::ColourBlind), tr("Colour-blind"));
+    ComboBoxPalette->setItemText(static_cast<int>(TPalette::ColourBlind), tr("Color-blind"));
     ComboBoxPalette->setAccessibleName(tr("Palette"));
     GroupBox2->setTitle(tr("User"));
     Label1->setText(tr("Name:"));

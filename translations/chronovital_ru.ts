@@ -292,7 +292,7 @@ The meridian names and tips stay empty. Put an intact %3 in its place (installin
         <translation>Обычная</translation>
     </message>
     <message>
-        <source>Colour-blind</source>
+        <source>Color-blind</source>
         <translation>Для дальтоников</translation>
     </message>
     <message>

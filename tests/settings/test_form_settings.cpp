@@ -145,7 +145,7 @@ void TestFormSettings::showsStore() {
     QCOMPARE(Child<TColorButton>(form, "ColorButtonGood")->ButtonColor(), TColor{0x123456});
     QCOMPARE(Child<TColorButton>(form, "ColorButtonSoso")->ButtonColor(), TColor{0xF0FBFF});
     QCOMPARE(Child<TColorButton>(form, "ColorButtonBad")->ButtonColor(), TColor{0xA4A0A0});
-    QCOMPARE(Child<QComboBox>(form, "ComboBoxPalette")->currentText(), QStringLiteral("Colour-blind"));
+    QCOMPARE(Child<QComboBox>(form, "ComboBoxPalette")->currentText(), QStringLiteral("Color-blind"));
     // The user's own colours are kept, but they are not what the pictures show.
     for (const char* name : {"ColorButtonGood", "ColorButtonSoso", "ColorButtonBad"})
         QVERIFY2(!Child<TColorButton>(form, name)->isEnabled(), name);
