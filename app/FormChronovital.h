@@ -71,6 +71,8 @@ public:
     const TMainState& State() const { return MainState; }
     TCommands& Commands() { return *CommandList; }
     TTrayIcon& Tray() { return *TrayIcon; }
+    // Brings the window back from the tray or from behind others.
+    void ActionShowExecute();
     TProgramHelp& Help() { return ProgramHelp; }
     TScreenSaverInstall& ScreenSaver() { return ScreenSaverInstall; }
     TLoginStart& LoginStart() { return LoginStartCommand; }
@@ -115,7 +117,6 @@ private:
     void ActionScreensaverExecute();
     void ActionCardioidsExecute();
     void ActionAboutExecute();
-    void ActionShowExecute();
 
     TSettingsStore& Settings;
     TMessageSink& Messages;

@@ -1,10 +1,14 @@
 #include "app/Program.h"
 
+#include "app/Alerts.h"
 #include "app/FormChronovital.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormCardioids.h"
 #include "dialogs/FormHint.h"
+#include "platform/qt/DesktopNotifications.h"
 #include "settings/FormSettings.h"
+
+#include <array>
 
 namespace cv {
 
@@ -12,8 +16,29 @@ namespace cv {
 struct TProgram::TWindows {
     TWindows(TSettingsStore& settings, TDataModuleDB& database, TMessageSink& messages,
              platform::NowFunction now)
-        : Main(settings, database, messages, std::move(now)), SettingsDialog(settings) {
+        : Main(settings, database, messages, now), SettingsDialog(settings),
+          Alerts(settings, Main.State(), database, std::move(now)) {
         Main.Attach(About, Cardioids, Hint, SettingsDialog);
+        WireAlerts();
+    }
+
+    // An alert goes to the desktop's notifications, else to the tray's balloon; the notice's Show
+    // brings the window back as the tray's menu does. The dialog names the meridians as the
+    // window does.
+    void WireAlerts() {
+        QObject::connect(&Alerts, &TAlerts::AlertDue, &Main, [this](const QString& summary, const QString& body) {
+            const platform::TDesktopNotice notice{summary, body, QStringLiteral(LUMIVARA_APP_ID), TAlerts::ShowCaption()};
+            if (!Notifications.Available() || !Notifications.Show(notice))
+                Main.Tray().ShowBalloon(summary, body);
+        });
+        QObject::connect(&Notifications, &platform::TDesktopNotifications::ShowRequested, &Main,
+                         [this] { Main.ActionShowExecute(); });
+        QObject::connect(&Main.State(), &TMainState::MeridiansLoaded, &SettingsDialog, [this] {
+            std::array<QString, MeridianCount> names;
+            for (int i = 0; i < MeridianCount; ++i)
+                names[static_cast<std::size_t>(i)] = QString::fromStdString(Main.State().GetMeridian(i).Title);
+            SettingsDialog.SetMeridianNames(names);
+        });
     }
 
     TFormChronovital Main;
@@ -21,6 +46,8 @@ struct TProgram::TWindows {
     TFormCardioids Cardioids;
     TFormHint Hint;
     TFormSettings SettingsDialog;
+    TAlerts Alerts;
+    platform::TDesktopNotifications Notifications;
 };
 
 TProgram::TProgram(const QString& databasePath, TMessageSink& messages, platform::NowFunction now)
@@ -46,6 +73,9 @@ TFormHint& TProgram::Hint() {
 }
 TFormSettings& TProgram::SettingsDialog() {
     return Windows->SettingsDialog;
+}
+TAlerts& TProgram::Alerts() {
+    return Windows->Alerts;
 }
 
 } // namespace cv

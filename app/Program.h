@@ -18,6 +18,7 @@
 
 namespace cv {
 
+class TAlerts;
 class TFormAbout;
 class TFormCardioids;
 class TFormChronovital;
@@ -47,6 +48,7 @@ public:
     TFormCardioids& Cardioids();
     TFormHint& Hint();
     TFormSettings& SettingsDialog();
+    TAlerts& Alerts();
 
 private:
     struct TWindows;

@@ -71,17 +71,21 @@ void TTrayIcon::SetTexts(const QString& applicationTitle) {
 
 void TTrayIcon::ShowGoodPeriods(const std::array<TMeridian, MeridianCount>& meridians) {
     const QString text = GoodPeriodsText(meridians);
+    ShowBalloon(BalloonTitle, text);
+    emit GoodPeriodsShown(text);
+}
+
+void TTrayIcon::ShowBalloon(const QString& title, const QString& text) {
     if (HasTray()) {
         // Qt's own balloon and the Windows one show title and text as plain text.
-        TrayIconChronovital->showMessage(platform::PlainLines(BalloonTitle), platform::PlainLines(text),
+        TrayIconChronovital->showMessage(platform::PlainLines(title), platform::PlainLines(text),
                                          QSystemTrayIcon::Information, BalloonTimeout);
     } else {
-        // Without a tray there is no balloon: the tip comes in a balloon of our own.
+        // Without a tray there is no balloon: the text comes in a balloon of our own.
         if (!Balloon)
             Balloon = std::make_unique<TTrayBalloon>();
-        Balloon->ShowMessage(platform::PlainLines(BalloonTitle), platform::PlainLines(text), BalloonTimeout);
+        Balloon->ShowMessage(platform::PlainLines(title), platform::PlainLines(text), BalloonTimeout);
     }
-    emit GoodPeriodsShown(text);
 }
 
 void TTrayIcon::SetTrayAvailability(std::function<bool()> available) { TrayAvailable = std::move(available); }

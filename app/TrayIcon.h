@@ -41,6 +41,8 @@ public:
 
     // The balloon with the good-periods text of the meridians.
     void ShowGoodPeriods(const std::array<TMeridian, MeridianCount>& meridians);
+    // A balloon with any title and text: the tray's, or one of our own where there is no tray.
+    void ShowBalloon(const QString& title, const QString& text);
 
     // Whether the desktop has a notification area now; a seam for tests, which run without one.
     void SetTrayAvailability(std::function<bool()> available);

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimeEdit>
 
 #include <algorithm>
 
@@ -45,10 +46,11 @@ TDateTime FromPickerValue(const QDateTime& value) {
 }
 
 // A group box whose children are placed in client coordinates, like the layout table gives them.
-QWidget* AddGroup(QWidget* parent, QGroupBox*& box, const char* name, int top, int height) {
+QWidget* AddGroup(QWidget* parent, QGroupBox*& box, const char* name, int top, int height,
+                  int left = ContentBorder) {
     box = new QGroupBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(ContentBorder, top, GroupWidth, height);
+    box->setGeometry(left, top, GroupWidth, height);
     auto* client = new QWidget(box);
     client->setGeometry(GroupFrame, GroupCaption, GroupWidth - 2 * GroupFrame, height - GroupCaption - GroupFrame);
     return client;
@@ -84,7 +86,8 @@ TFormSettings::TFormSettings(TSettingsStore& store, QWidget* parent) : QDialog(p
     setFont(platform::TahomaFont(13));
 
     CreateControls();
-    setFixedSize(ContentBorder + GroupWidth + ContentBorder, GroupBox2->geometry().bottom() + 1 + ContentBorder);
+    setFixedSize(GroupBoxAlerts->geometry().right() + 1 + ContentBorder,
+                 GroupBox2->geometry().bottom() + 1 + ContentBorder);
 
     ShowStore();
     ConnectControls();
@@ -120,6 +123,26 @@ void TFormSettings::CreateControls() {
     Label2 = PlaceLabel(user, "Label2", {6, 50});
     DateTimePickerBirth = Place<QDateTimeEdit>(user, "DateTimePickerBirth", {5, 65, 195, 24});
 
+    QWidget* alerts = AddGroup(this, GroupBoxAlerts, "GroupBoxAlerts", 5, GroupBox2->geometry().bottom() - 4,
+                               ContentBorder + GroupWidth + ContentBorder);
+    for (int i = 0; i < MeridianCount; ++i) {
+        const QByteArray name = "CheckBoxAlertMeridian" + QByteArray::number(i);
+        CheckBoxAlertMeridians[static_cast<std::size_t>(i)] =
+            Place<QCheckBox>(alerts, name.constData(), {5, 5 + 19 * i, 196, 19});
+    }
+    CheckBoxAlertZones = Place<QCheckBox>(alerts, "CheckBoxAlertZones", {5, 240, 196, 20});
+    CheckBoxAlertPoints = Place<QCheckBox>(alerts, "CheckBoxAlertPoints", {5, 260, 196, 20});
+    LabelAlertBefore = PlaceLabel(alerts, "LabelAlertBefore", {5, 292});
+    SpinEditAlertBefore = Place<QSpinBox>(alerts, "SpinEditAlertBefore", {150, 287, 50, 24});
+    LabelQuiet = PlaceLabel(alerts, "LabelQuiet", {5, 318});
+    TimeEditQuietFrom = Place<QTimeEdit>(alerts, "TimeEditQuietFrom", {5, 334, 90, 24});
+    TimeEditQuietTo = Place<QTimeEdit>(alerts, "TimeEditQuietTo", {110, 334, 90, 24});
+    SpinEditAlertBefore->setRange(0, TAlertChoice::MaxMinutesBefore);
+    LabelAlertBefore->setBuddy(SpinEditAlertBefore);
+    LabelQuiet->setBuddy(TimeEditQuietFrom);
+    for (QTimeEdit* edit : {TimeEditQuietFrom, TimeEditQuietTo})
+        edit->setDisplayFormat(QStringLiteral("HH:mm"));
+
     SpinEditPeriod->setRange(TSettingsStore::MinPeriod, TSettingsStore::MaxPeriod);
     EditNames->setMaxLength(TSettingsStore::MaxNamesLength);
     DateTimePickerBirth->setTimeSpec(Qt::UTC);
@@ -148,6 +171,14 @@ void TFormSettings::ConnectControls() {
     TSettingsStore* store = &Store;
     connect(DateTimePickerBirth, &QDateTimeEdit::dateTimeChanged, store,
             [store](const QDateTime& value) { store->SetBirth(FromPickerValue(value)); });
+
+    for (QCheckBox* box : CheckBoxAlertMeridians)
+        connect(box, &QCheckBox::toggled, this, &TFormSettings::StoreAlerts);
+    connect(CheckBoxAlertZones, &QCheckBox::toggled, this, &TFormSettings::StoreAlerts);
+    connect(CheckBoxAlertPoints, &QCheckBox::toggled, this, &TFormSettings::StoreAlerts);
+    connect(SpinEditAlertBefore, &QSpinBox::valueChanged, this, &TFormSettings::StoreAlerts);
+    connect(TimeEditQuietFrom, &QTimeEdit::timeChanged, this, &TFormSettings::StoreAlerts);
+    connect(TimeEditQuietTo, &QTimeEdit::timeChanged, this, &TFormSettings::StoreAlerts);
 
     connect(&Store, &TSettingsStore::Changed, this, &TFormSettings::ShowStore);
     connect(&Store, &TSettingsStore::LanguageChanged, this, &TFormSettings::ShowPickerLanguage);
@@ -179,6 +210,36 @@ void TFormSettings::ShowStore() {
     ShowValue(EditNames, Store.Names(), &QLineEdit::text, &QLineEdit::setText);
     ShowValue(DateTimePickerBirth, ToPickerValue(Store.Birth()), &QDateTimeEdit::dateTime,
               &QDateTimeEdit::setDateTime);
+
+    const TAlertChoice& alerts = Store.Alerts();
+    for (int i = 0; i < MeridianCount; ++i)
+        ShowValue(CheckBoxAlertMeridians[static_cast<std::size_t>(i)], alerts.Meridians.test(static_cast<std::size_t>(i)),
+                  &QCheckBox::isChecked, &QCheckBox::setChecked);
+    ShowValue(CheckBoxAlertZones, alerts.GoodZones, &QCheckBox::isChecked, &QCheckBox::setChecked);
+    ShowValue(CheckBoxAlertPoints, alerts.LuckyPoints, &QCheckBox::isChecked, &QCheckBox::setChecked);
+    ShowValue(SpinEditAlertBefore, alerts.MinutesBefore, &QSpinBox::value, &QSpinBox::setValue);
+    ShowValue(TimeEditQuietFrom, QTime(alerts.QuietFrom / 60, alerts.QuietFrom % 60), &QTimeEdit::time,
+              &QTimeEdit::setTime);
+    ShowValue(TimeEditQuietTo, QTime(alerts.QuietTo / 60, alerts.QuietTo % 60), &QTimeEdit::time,
+              &QTimeEdit::setTime);
+}
+
+void TFormSettings::StoreAlerts() {
+    TAlertChoice alerts;
+    for (int i = 0; i < MeridianCount; ++i)
+        alerts.Meridians.set(static_cast<std::size_t>(i), CheckBoxAlertMeridians[static_cast<std::size_t>(i)]->isChecked());
+    alerts.GoodZones = CheckBoxAlertZones->isChecked();
+    alerts.LuckyPoints = CheckBoxAlertPoints->isChecked();
+    alerts.MinutesBefore = SpinEditAlertBefore->value();
+    const auto minuteOf = [](const QTime& time) { return time.hour() * 60 + time.minute(); };
+    alerts.QuietFrom = minuteOf(TimeEditQuietFrom->time());
+    alerts.QuietTo = minuteOf(TimeEditQuietTo->time());
+    Store.SetAlerts(alerts);
+}
+
+void TFormSettings::SetMeridianNames(const std::array<QString, MeridianCount>& names) {
+    for (int i = 0; i < MeridianCount; ++i)
+        CheckBoxAlertMeridians[static_cast<std::size_t>(i)]->setText(names[static_cast<std::size_t>(i)]);
 }
 
 void TFormSettings::RetranslateUi() {
@@ -200,6 +261,13 @@ void TFormSettings::RetranslateUi() {
     GroupBox2->setTitle(tr("User"));
     Label1->setText(tr("Name:"));
     Label2->setText(tr("Day and time of birth:"));
+    GroupBoxAlerts->setTitle(tr("Alerts"));
+    CheckBoxAlertZones->setText(tr("Start of the good zone"));
+    CheckBoxAlertPoints->setText(tr("Lucky points"));
+    LabelAlertBefore->setText(tr("Minutes early:"));
+    LabelQuiet->setText(tr("Quiet hours:"));
+    TimeEditQuietFrom->setAccessibleName(tr("Quiet hours from"));
+    TimeEditQuietTo->setAccessibleName(tr("Quiet hours until"));
 
     const int clientWidth = GroupWidth - 2 * GroupFrame;
     FitCheckBox(CheckBoxMinimize, 111, clientWidth - 5);
@@ -207,7 +275,7 @@ void TFormSettings::RetranslateUi() {
     FitCheckBox(CheckBoxColors, 138, clientWidth - 5);
     FitCheckBox(CheckBoxTimes, 127, clientWidth - 5);
     FitCheckBox(CheckBoxEnglish, 60, clientWidth - 6);
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, LabelPalette})
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, LabelPalette, LabelAlertBefore, LabelQuiet})
         label->adjustSize();
 }
 

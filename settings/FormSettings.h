@@ -3,7 +3,10 @@
 // every edit goes into the store at once, so there is no OK or Cancel; whoever needs a setting
 // asks the store, never the dialog.
 
+#include "model/ActivityModel.h"
 #include "model/Language.h"
+
+#include <array>
 
 #include <QDialog>
 
@@ -15,6 +18,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QTimeEdit;
 
 namespace cv {
 
@@ -27,6 +31,9 @@ class TFormSettings : public QDialog {
 public:
     // The store must outlive the dialog.
     explicit TFormSettings(TSettingsStore& store, QWidget* parent = nullptr);
+
+    // The meridians' names beside the alerts' check boxes, in the program's language.
+    void SetMeridianNames(const std::array<QString, MeridianCount>& names);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -41,6 +48,8 @@ private:
     void ShowPickerLanguage(TLanguage language);
     // At construction and after every change of the store, whoever made it.
     void ShowStore();
+    // The alert controls' values into the store.
+    void StoreAlerts();
     // Escape closes the dialog; true when the key was used.
     bool FormKeyPress(QKeyEvent* event);
 
@@ -67,6 +76,16 @@ private:
     TColorButton* ColorButtonBad = nullptr;
     QLineEdit* EditNames = nullptr;
     QDateTimeEdit* DateTimePickerBirth = nullptr;
+    // "Alerts": which meridians, what of them, how early, and the quiet hours.
+    QGroupBox* GroupBoxAlerts = nullptr;
+    std::array<QCheckBox*, MeridianCount> CheckBoxAlertMeridians{};
+    QCheckBox* CheckBoxAlertZones = nullptr;
+    QCheckBox* CheckBoxAlertPoints = nullptr;
+    QLabel* LabelAlertBefore = nullptr;
+    QSpinBox* SpinEditAlertBefore = nullptr;
+    QLabel* LabelQuiet = nullptr;
+    QTimeEdit* TimeEditQuietFrom = nullptr;
+    QTimeEdit* TimeEditQuietTo = nullptr;
 };
 
 } // namespace cv

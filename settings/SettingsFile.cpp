@@ -5,6 +5,7 @@
 #include "platform/FileAccess.h"
 #include "platform/qt/ProgramFiles.h"
 #include "platform/qt/QtDateTime.h"
+#include "settings/AlertSettings.h"
 #include "settings/ColorNames.h"
 #include "settings/SettingsStore.h"
 
@@ -209,6 +210,7 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
     const QString birth = ini.ReadString(MainSection, u"Birth", DefaultBirth);
     v.Birth = ParseBirth(birth, locale).value_or(EncodeDateTime(2000, 1, 1));
     v.Hint = ini.ReadBool(MainSection, u"Hint", false);
+    v.Alerts = ReadAlerts(ini);
     return v;
 }
 
@@ -232,6 +234,7 @@ void WriteSettings(TIniFile& ini, const TSettingsValues& v, const QLocale& local
     ini.WriteString(MainSection, u"Names", v.Names);
     ini.WriteString(MainSection, u"Birth", FormatBirth(v.Birth, locale));
     ini.WriteBool(MainSection, u"Hint", v.Hint);
+    WriteAlerts(ini, v.Alerts);
 }
 
 void ApplySettings(const TSettingsValues& values, TSettingsStore& store) {
@@ -247,6 +250,7 @@ void ApplySettings(const TSettingsValues& values, TSettingsStore& store) {
     store.SetPalette(values.Palette);
     store.SetNames(values.Names);
     store.SetBirth(values.Birth);
+    store.SetAlerts(values.Alerts);
 }
 
 void CollectSettings(const TSettingsStore& store, TSettingsValues& values) {
@@ -262,6 +266,7 @@ void CollectSettings(const TSettingsStore& store, TSettingsValues& values) {
     values.Palette = store.Palette();
     values.Names = store.Names();
     values.Birth = store.Birth();
+    values.Alerts = store.Alerts();
 }
 
 QPoint KeepOnScreen(QPoint topLeft, QSize size, const QList<QRect>& screens, QRect primary) {

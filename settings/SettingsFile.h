@@ -4,6 +4,7 @@
 #include "model/ActivityModel.h"
 #include "model/DateTime.h"
 #include "model/Language.h"
+#include "model/AlertSchedule.h"
 #include "settings/IniFile.h"
 #include "settings/Palette.h"
 
@@ -41,6 +42,7 @@ struct TSettingsValues {
     QString Names;
     TDateTime Birth = 0;
     bool Hint = false;
+    TAlertChoice Alerts; // the section [Alerts]
 
     friend bool operator==(const TSettingsValues&, const TSettingsValues&) = default;
 };
@@ -61,9 +63,9 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
 // Writes every key; "Tips" a second time after "Times" like the reader reads it.
 void WriteSettings(TIniFile& ini, const TSettingsValues& values, const QLocale& locale = QLocale::system());
 
-// The twelve settings that live in the store while the program runs. Apply sets them in the order
-// the file holds them (Minimize, Tips, Period, Colors, Times, Language, Good, Soso, Bad, Palette,
-// Names, Birth); the store's setters clamp, so a value out of range in the file arrives in range.
+// The settings that live in the store while the program runs. Apply sets them in the order the
+// file holds them (Minimize, Tips, Period, Colors, Times, Language, Good, Soso, Bad, Palette,
+// Names, Birth, then the alerts); the store's setters clamp, so a value out of range in the file arrives in range.
 // Collect leaves the window positions, Points and Hint as they are: the store does not hold them.
 void ApplySettings(const TSettingsValues& values, TSettingsStore& store);
 // The user name a first start stores, in the language of that start.

@@ -109,4 +109,11 @@ void TSettingsStore::AnnounceAppearance() {
     emit Changed();
 }
 
+void TSettingsStore::SetAlerts(const TAlertChoice& alerts) {
+    TAlertChoice value = alerts;
+    value.MinutesBefore = std::clamp(value.MinutesBefore, 0, TAlertChoice::MaxMinutesBefore);
+    if (Assign(AlertsValue, value))
+        emit Changed();
+}
+
 } // namespace cv

@@ -1,9 +1,10 @@
 #pragma once
-// The twelve settings of the main program while it runs. The settings dialog edits them, the
+// The settings of the main program while it runs. The settings dialog edits them, the
 // settings file reads and writes them, and the rest of the program reads plain values here at the
 // moment it needs one; every change is announced, so that it takes effect at once.
 
 #include "model/ActivityModel.h"
+#include "model/AlertSchedule.h"
 #include "model/DateTime.h"
 #include "model/Language.h"
 #include "settings/Palette.h"
@@ -66,6 +67,9 @@ public:
     // is not a number.
     TDateTime Birth() const { return BirthValue; }
     void SetBirth(TDateTime birth);
+    // Which alerts to show; minutes early out of range are brought into it.
+    const TAlertChoice& Alerts() const { return AlertsValue; }
+    void SetAlerts(const TAlertChoice& alerts);
 
 signals:
     // Each is sent only when a value really changes, after it has changed.
@@ -73,7 +77,7 @@ signals:
     // Colors, Times, one of the zone colours or the palette: the pictures repaint.
     void AppearanceChanged();
     void NamesChanged(const QString& names);
-    // Any of the twelve, the ones above included.
+    // Any of the settings, the ones above included.
     void Changed();
 
 private:
@@ -91,6 +95,7 @@ private:
     TPalette PaletteValue = TPalette::Designed;
     QString NamesValue;
     TDateTime BirthValue;
+    TAlertChoice AlertsValue;
 };
 
 } // namespace cv
