@@ -9,6 +9,8 @@
 #include "platform/SystemLocale.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/TerminationSignal.h"
+#include "platform/qt/Place.h"
+#include "platform/qt/WindowPlace.h"
 #include "settings/FormSettings.h"
 #include "settings/SettingsStore.h"
 #include "view/Header.h"
@@ -96,6 +98,11 @@ void TFormChronovital::Attach(TFormAbout& about, TFormCardioids& cardioids, TFor
     Cardioids = &cardioids;
     Hint = &hint;
     SettingsDialog = &settingsDialog;
+    // The modal windows belong to the main window: the window manager keeps them over it and
+    // minimizes them only with it, so that a minimized dialog never leaves the program waiting
+    // for a window nobody sees. The cardioids window stays a window of its own.
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &hint, &settingsDialog})
+        dialog->setParent(this, dialog->windowFlags());
     about.SetSettings(Settings);
     cardioids.SetState(MainState.Shown());
     hint.SetSettings(Settings);
@@ -104,6 +111,14 @@ void TFormChronovital::Attach(TFormAbout& about, TFormCardioids& cardioids, TFor
 void TFormChronovital::SetSettingsFile(TSettingsFile file) { SettingsFile = std::move(file); }
 void TFormChronovital::SetHintOpener(std::function<void(TFormHint&)> open) { OpenHint = std::move(open); }
 void TFormChronovital::SetClockThreadEnabled(bool enabled) { ClockThreadEnabled = enabled; }
+
+void TFormChronovital::ShowAtStart() {
+    // Before the window exists, so that it opens where it was saved: once it exists, a move
+    // before the window manager has framed it would put the client area where the frame belongs.
+    FormShow();
+    if (!Closed)
+        show();
+}
 
 void TFormChronovital::ShowAtLogin() {
     // The settings are read by the first show; here before the window shows, so that the
@@ -228,7 +243,12 @@ void TFormChronovital::FormShow() {
     connect(&Settings, &TSettingsStore::LanguageChanged, &MainState, &TMainState::LoadMeridians);
     MainState.LoadMeridians();
     if (ClockThreadEnabled) {
-        TimeThread = std::make_unique<TTimeThread>([this] { MainState.TimeTick(); });
+        // Every second while the header's seconds can be seen, else at each new minute only, when
+        // the picture changes: a program that waits in the tray should cost nothing.
+        TimeThread = std::make_unique<TTimeThread>([this] { MainState.TimeTick(); }, [this] {
+            const auto now = std::chrono::system_clock::now();
+            return SecondsSeen ? UntilNextSecond(now) : UntilNextMinute(now);
+        });
         TimeThread->start(QThread::HighestPriority);
     }
     Shown = true;
@@ -238,6 +258,7 @@ void TFormChronovital::FormActivate() {
     if (!Shown || HintShown || Hint == nullptr)
         return;
     HintShown = true;
+    PlaceDialog(*Hint, frameGeometry());
     OpenHint(*Hint);
 }
 
@@ -260,6 +281,19 @@ bool TFormChronovital::event(QEvent* event) {
 void TFormChronovital::showEvent(QShowEvent* event) {
     FormShow();
     QMainWindow::showEvent(event);
+    UpdateSecondsSeen();
+}
+
+void TFormChronovital::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    UpdateSecondsSeen();
+}
+
+void TFormChronovital::UpdateSecondsSeen() {
+    const bool seen = isVisible() && !isMinimized();
+    // Shown again after a wait of up to a minute: the seconds count on at once.
+    if (SecondsSeen.exchange(seen) != seen && seen && TimeThread)
+        TimeThread->Wake();
 }
 
 void TFormChronovital::closeEvent(QCloseEvent* event) {
@@ -273,8 +307,10 @@ void TFormChronovital::closeEvent(QCloseEvent* event) {
 void TFormChronovital::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
-    else if (event->type() == QEvent::WindowStateChange)
+    else if (event->type() == QEvent::WindowStateChange) {
         FormWindowStateChange();
+        UpdateSecondsSeen();
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -298,31 +334,39 @@ void TFormChronovital::FormWindowStateChange() {
 void TFormChronovital::LoadSettings() {
     const TSettingsLoad loaded = SettingsFile.Load();
 
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->geometry());
-    const QScreen* primaryScreen = QGuiApplication::primaryScreen();
-    const QRect primary = primaryScreen != nullptr ? primaryScreen->geometry() : QRect();
-
+    const QList<QRect> screens = platform::ScreenAreas();
+    const QRect primary = platform::PrimaryScreenArea();
     const TSettingsDefaults defaults{primary, frameGeometry().size(), Settings.Period(),
                                      platform::DefaultLanguage()};
     const TSettingsValues values = ReadSettings(loaded.Ini, defaults);
+    FileValues = values;
 
-    move(KeepOnScreen({values.MainLeft, values.MainTop}, frameGeometry().size(), screens, primary));
+    // The saved places are the frames' top-left corners, as pos() gives them at the save.
+    const QSize mainSize = frameGeometry().size();
+    const QRect main(platform::FitOnScreen(QRect({values.MainLeft, values.MainTop}, mainSize), screens, primary),
+                     mainSize);
+    platform::MoveFrame(*this, main.topLeft());
     MainState.SetShowPoints(values.Points);
-    if (Cardioids != nullptr)
-        Cardioids->move(KeepOnScreen({values.CardioidsLeft, values.CardioidsTop}, Cardioids->frameGeometry().size(),
-                                     screens, primary));
+    if (Cardioids != nullptr) {
+        const QSize size = Cardioids->frameGeometry().size();
+        // Without a place of its own it opens beside the main window where there is room.
+        const bool saved = loaded.Ini.ValueExists(u"Cardioids", u"Left") || loaded.Ini.ValueExists(u"Cardioids", u"Top");
+        platform::MoveFrame(*Cardioids,
+                            saved ? platform::FitOnScreen(QRect({values.CardioidsLeft, values.CardioidsTop}, size),
+                                                          screens, primary)
+                                  : platform::PlaceBeside(main, size, screens, primary));
+    }
     ApplySettings(values, Settings);
     MainState.SetBirthDate(Settings.Birth());
     HintShown = values.Hint;
     // Said once, in the language just read.
-    if (const QString message = SettingsFile.LoadMessage(loaded); !message.isEmpty())
+    if (const QString message = SettingsFile.LoadMessage(loaded, values); !message.isEmpty())
         Messages.ShowMessage(message);
 }
 
 bool TFormChronovital::SaveSettings() {
-    TSettingsValues values;
+    // From what the file held, so that a birth text that could not be read goes back as it was.
+    TSettingsValues values = FileValues;
     values.MainLeft = pos().x();
     values.MainTop = pos().y();
     values.Points = MainState.IsShowPoints();
@@ -337,8 +381,10 @@ bool TFormChronovital::SaveSettings() {
     TSettingsLoad loaded = SettingsFile.Load();
     WriteSettings(loaded.Ini, values);
     QString error;
-    if (SettingsFile.Save(loaded, &error))
+    if (SettingsFile.Save(loaded, &error)) {
+        FileValues = values;
         return true;
+    }
     Messages.ShowMessage(tr("The settings could not be saved.\r\n") + error);
     return false;
 }
@@ -370,14 +416,24 @@ void TFormChronovital::UpdateStartStop() {
 void TFormChronovital::ActionSettingsExecute() {
     if (SettingsDialog == nullptr)
         return;
+    // Centred on the main window's screen, as it was designed.
+    const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : platform::PrimaryScreenArea();
+    PlaceDialog(*SettingsDialog, screen);
     SettingsDialog->exec();
     // The new birth date shows with the next recalculation, not now.
     MainState.SetBirthDate(Settings.Birth());
 }
 
+void TFormChronovital::PlaceDialog(QWidget& dialog, const QRect& over) const {
+    platform::MoveFrame(dialog, platform::PlaceOver(over, dialog.frameGeometry().size(), platform::ScreenAreas(),
+                                                    platform::PrimaryScreenArea()));
+}
+
 void TFormChronovital::ActionHintExecute() {
-    if (Hint != nullptr)
-        OpenHint(*Hint);
+    if (Hint == nullptr)
+        return;
+    PlaceDialog(*Hint, frameGeometry());
+    OpenHint(*Hint);
 }
 
 void TFormChronovital::ActionScreensaverExecute() {
@@ -393,8 +449,10 @@ void TFormChronovital::ActionCardioidsExecute() {
 }
 
 void TFormChronovital::ActionAboutExecute() {
-    if (About != nullptr)
-        About->exec();
+    if (About == nullptr)
+        return;
+    PlaceDialog(*About, frameGeometry());
+    About->exec();
 }
 
 void TFormChronovital::ActionShowExecute() {

@@ -8,6 +8,7 @@
 #include "app/ProgramUsage.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ProgramFiles.h"
+#include "platform/qt/SingleInstance.h"
 #include "view/ImageList.h"
 
 #include <QApplication>
@@ -20,6 +21,13 @@ int main(int argc, char* argv[]) {
     // Where the settings go when the program's folder cannot be written.
     QApplication::setOrganizationName(QStringLiteral("Lumivara"));
     QApplication::setApplicationName(QStringLiteral("Chronovital"));
+    // One running copy per user: a later start shows the running copy's window and ends; one the
+    // desktop starts at login only ends.
+    const bool atLogin = QApplication::arguments().contains(QLatin1String(cv::StartedAtLoginArgument));
+    cv::platform::TSingleInstance instance(QStringLiteral("Chronovital"));
+    if (!instance.Claim(!atLogin))
+        return 0;
+
     QFont font(cv::platform::EnsureTahoma());
     font.setPixelSize(13);
     QApplication::setFont(font);
@@ -33,10 +41,12 @@ int main(int argc, char* argv[]) {
         return 1;
     cv::TFormChronovital& formChronovital = program.Main();
     messages.SetParent(&formChronovital);
-    if (QApplication::arguments().contains(QLatin1String(cv::StartedAtLoginArgument)))
+    QObject::connect(&instance, &cv::platform::TSingleInstance::ShowRequested, &formChronovital,
+                     [&formChronovital] { formChronovital.Commands().ActionShow->trigger(); });
+    if (atLogin)
         formChronovital.ShowAtLogin();
     else
-        formChronovital.show();
+        formChronovital.ShowAtStart();
     // Closed during its first show (a termination request while a message of the start was up):
     // the quit it asked for came before the event loop, which would otherwise wait for ever.
     if (formChronovital.IsClosed())

@@ -6,6 +6,7 @@
 #include <QLatin1String>
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 namespace cv::platform {
 
@@ -23,6 +24,16 @@ inline QLabel* PlaceLabel(QWidget* parent, const char* name, QPoint at) {
     label->setObjectName(QLatin1String(name));
     label->move(at);
     return label;
+}
+
+// Moves a top-level window so that the top-left corner of its frame is at frameTopLeft. Before the
+// window exists QWidget::move means the frame; afterwards it would mean the client area for as
+// long as the window manager has not told the frame, so the window itself is asked then.
+inline void MoveFrame(QWidget& window, QPoint frameTopLeft) {
+    if (QWindow* handle = window.windowHandle(); handle != nullptr && handle->handle() != nullptr)
+        handle->setFramePosition(frameTopLeft);
+    else
+        window.move(frameTopLeft);
 }
 
 } // namespace cv::platform

@@ -61,7 +61,7 @@ TEST_CASE("the four values are written as REG_DWORD and REG_SZ and read back") {
     TRegistryStore store(HKEY_CURRENT_USER, key.Subkey);
     const TSaverSettings written{cv::TLanguage::English, false, "Анна \"Nan\" Petrova",
                                  EncodeDateTime(1985, 3, 7, 14, 30, 5)};
-    WriteSaverSettings(store, written, Russian());
+    WriteSaverSettings(store, written);
 
     const platform::win32::TRegistryKey raw = key.Open();
     CHECK(raw.Read(L"English")->Type == REG_DWORD);
