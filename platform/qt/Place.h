@@ -27,10 +27,11 @@ inline QLabel* PlaceLabel(QWidget* parent, const char* name, QPoint at) {
 }
 
 // Moves a top-level window so that the top-left corner of its frame is at frameTopLeft. Before the
-// window exists QWidget::move means the frame; afterwards it would mean the client area for as
-// long as the window manager has not told the frame, so the window itself is asked then.
+// window exists, and while it shows, QWidget::move means the frame; a window that exists but is
+// hidden (a dialog opened again) has no frame the window manager would tell, and QWidget::move
+// would put its client area there, so the window itself is asked then.
 inline void MoveFrame(QWidget& window, QPoint frameTopLeft) {
-    if (QWindow* handle = window.windowHandle(); handle != nullptr && handle->handle() != nullptr)
+    if (QWindow* handle = window.windowHandle(); handle != nullptr && handle->handle() != nullptr && !window.isVisible())
         handle->setFramePosition(frameTopLeft);
     else
         window.move(frameTopLeft);

@@ -295,11 +295,12 @@ void TestMainWindow::showTwiceDoesTheWorkOnce() {
 }
 
 void TestMainWindow::storedSettingsAreApplied() {
-    TWindowFixture f(SomeMoment, Ini("Left=20\nTop=30\nPoints=0\nTips=0\nPeriod=45\nEnglish=0\nGood=clBlue\n"
+    // A place where the whole window fits on the test's 800x600 screen: it is kept as it is.
+    TWindowFixture f(SomeMoment, Ini("Left=0\nTop=10\nPoints=0\nTips=0\nPeriod=45\nEnglish=0\nGood=clBlue\n"
                                       "Names=Анна; \"А\", Б\nBirth=15.03.1990 06:30:00\nHint=1\n"
                                       "[Cardioids]\nLeft=300\nTop=40\n"));
     f.Main.show();
-    QCOMPARE(f.Main.pos(), QPoint(20, 30));
+    QCOMPARE(f.Main.pos(), QPoint(0, 10));
     QCOMPARE(f.Cardioids.pos(), QPoint(300, 40));
     QVERIFY(!f.State().IsShowPoints());
     QVERIFY(!f.Settings.Tips());
@@ -328,15 +329,19 @@ void TestMainWindow::badSettingsFallBackToDefaults() {
     QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(2000, 1, 1)));
     QVERIFY(!f.Main.IsHintShown());
     QVERIFY(f.Main.IsShown());
-    QCOMPARE(f.Sink.Messages, QStringList());
+    // The birth text that is no date is kept in the file, and the user is told so once.
+    QCOMPARE(f.Sink.Messages.size(), 1);
+    QVERIFY2(f.Sink.Messages.front().contains(QStringLiteral("\"yesterday\"")), qPrintable(f.Sink.Messages.front()));
 }
 
 void TestMainWindow::windowsOffEveryScreenComeBack() {
     TWindowFixture f(SomeMoment, Ini("Left=5000\nTop=-4000\n[Cardioids]\nLeft=-3000\nTop=20\n"));
     f.Main.show();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(screen.intersects(f.Main.frameGeometry()));
-    QVERIFY(screen.intersects(QRect(f.Cardioids.pos(), f.Cardioids.frameGeometry().size())));
+    // Whole on the screen; the main window, wider than this 800-pixel screen, with its top-left
+    // corner (the title bar) on it.
+    QVERIFY(screen.contains(f.Main.frameGeometry().topLeft()));
+    QVERIFY(screen.contains(QRect(f.Cardioids.pos(), f.Cardioids.frameGeometry().size())));
 }
 
 void TestMainWindow::closeWritesEveryKey_data() {

@@ -86,7 +86,8 @@ void TestFullDisk::oldFileStays() {
 
     QString error;
     if (writer == QLatin1String("settings")) {
-        TSettingsLoad load{TIniFile(path)};
+        TSettingsLoad load;
+        load.Ini = TIniFile(path);
         load.Ini.WriteString(u"Chronovital", u"Names", QString(3000, QLatin1Char('n')));
         QVERIFY(!TSettingsFile(path, path).Save(load, &error));
     } else if (writer == QLatin1String("saver")) {

@@ -289,7 +289,9 @@ void TestSettingsFile::birthWritten() {
     TIniFile ini;
     WriteSettings(ini, values);
     QCOMPARE(ini.ReadString(u"Chronovital", u"Birth", {}), text);
-    for (const QLocale& locale : BirthLocales() << QLocale::c())
+    QList<QLocale> locales = BirthLocales();
+    locales << QLocale::c();
+    for (const QLocale& locale : locales)
         QCOMPARE(ReadSettings(Parse(ini.ToData()), Defaults(), locale).Birth, birth);
 }
 
