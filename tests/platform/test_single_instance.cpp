@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
