@@ -350,9 +350,8 @@ void TFormChronovital::LoadSettings() {
     if (Cardioids != nullptr) {
         const QSize size = Cardioids->frameGeometry().size();
         // Without a place of its own it opens beside the main window where there is room.
-        const bool saved = loaded.Ini.ValueExists(u"Cardioids", u"Left") || loaded.Ini.ValueExists(u"Cardioids", u"Top");
         platform::MoveFrame(*Cardioids,
-                            saved ? platform::FitOnScreen(QRect({values.CardioidsLeft, values.CardioidsTop}, size),
+                            values.CardioidsSaved ? platform::FitOnScreen(QRect({values.CardioidsLeft, values.CardioidsTop}, size),
                                                           screens, primary)
                                   : platform::PlaceBeside(main, size, screens, primary));
     }
@@ -370,9 +369,12 @@ bool TFormChronovital::SaveSettings() {
     values.MainLeft = pos().x();
     values.MainTop = pos().y();
     values.Points = MainState.IsShowPoints();
-    if (Cardioids != nullptr) {
+    // The cardioids window's place only once the user has seen it: until then it has none of its
+    // own, and the next start again looks for room beside the main window.
+    if (Cardioids != nullptr && CardioidsShown) {
         values.CardioidsLeft = Cardioids->pos().x();
         values.CardioidsTop = Cardioids->pos().y();
+        values.CardioidsSaved = true;
     }
     CollectSettings(Settings, values);
     values.Hint = HintShown;
@@ -444,6 +446,7 @@ void TFormChronovital::ActionCardioidsExecute() {
     if (Cardioids == nullptr)
         return;
     Cardioids->show();
+    CardioidsShown = true;
     Cardioids->raise();
     Cardioids->activateWindow();
 }

@@ -148,6 +148,8 @@ private:
     TSettingsFile SettingsFile;
     // What the settings file holds: read at the first show, written by each save.
     TSettingsValues FileValues;
+    // The cardioids window has been shown since the start: its place is the user's to keep.
+    bool CardioidsShown = false;
     std::function<void(TFormHint&)> OpenHint;
     bool ClockThreadEnabled = true;
     std::unique_ptr<TTimeThread> TimeThread;

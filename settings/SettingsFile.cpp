@@ -191,6 +191,7 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
     v.CardioidsLeft = ini.ReadInteger(CardioidsSection, u"Left",
                                       int(std::clamp<qint64>(besideMain, INT_MIN, INT_MAX)));
     v.CardioidsTop = ini.ReadInteger(CardioidsSection, u"Top", v.MainTop);
+    v.CardioidsSaved = ini.ValueExists(CardioidsSection, u"Left") || ini.ValueExists(CardioidsSection, u"Top");
     v.Minimize = ini.ReadBool(MainSection, u"Minimize", true);
     v.Tips = ini.ReadBool(MainSection, u"Tips", true);
     v.Period = ini.ReadInteger(MainSection, u"Period", defaults.Period);
@@ -219,8 +220,10 @@ void WriteSettings(TIniFile& ini, const TSettingsValues& v) {
     ini.WriteInteger(MainSection, u"Left", v.MainLeft);
     ini.WriteInteger(MainSection, u"Top", v.MainTop);
     ini.WriteBool(MainSection, u"Points", v.Points);
-    ini.WriteInteger(CardioidsSection, u"Left", v.CardioidsLeft);
-    ini.WriteInteger(CardioidsSection, u"Top", v.CardioidsTop);
+    if (v.CardioidsSaved) {
+        ini.WriteInteger(CardioidsSection, u"Left", v.CardioidsLeft);
+        ini.WriteInteger(CardioidsSection, u"Top", v.CardioidsTop);
+    }
     ini.WriteBool(MainSection, u"Minimize", v.Minimize);
     ini.WriteBool(MainSection, u"Tips", v.Tips);
     ini.WriteInteger(MainSection, u"Period", v.Period);

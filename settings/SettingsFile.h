@@ -27,6 +27,9 @@ struct TSettingsValues {
     bool Points = true;
     int CardioidsLeft = 0;
     int CardioidsTop = 0;
+    // The file holds a place of the cardioids window. Only then are its keys written: a window
+    // never shown has no place the user chose, and opens beside the main window.
+    bool CardioidsSaved = false;
     bool Minimize = true;
     bool Tips = true;
     int Period = 15;

@@ -39,7 +39,7 @@ ini="$XDG_CONFIG_HOME/Lumivara/Chronovital/Chronovital.ini"
 mkdir -p "$(dirname "$ini")"
 printf '[Chronovital]\nLeft=257\nTop=256\nHint=1\n' > "$ini"
 
-window_of() { xdotool search --sync --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1; }
+window_of() { xdotool search --all --sync --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1; }
 key() { awk -F= -v s="[$1]" -v k="$2" '$0==s{in_s=1;next} /^\[/{in_s=0} in_s && $1==k{print $2}' "$ini"; }
 
 start() {
@@ -63,19 +63,25 @@ for run in $(seq 10); do
 done
 echo "ten starts: the main window stayed at 257,256"
 
-# The cardioids window (F8) beside the main window, whole on the screen.
-start
-xdotool windowactivate --sync "$main" key F8
-cardioids=$(window_of "$app_pid" "[Cc]ardioid")
-[ -n "$cardioids" ] || fail "no cardioids window"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
-eval "$(xdotool getwindowgeometry --shell "$cardioids" | sed 's/^/CARD_/')"
-[ "$CARD_X" -ge 0 ] && [ "$CARD_Y" -ge 0 ] && [ $((CARD_X + CARD_WIDTH)) -le 1280 ] &&
-  [ $((CARD_Y + CARD_HEIGHT)) -le 1024 ] || fail "cardioids window off the screen: $CARD_X,$CARD_Y"
-[ "$CARD_X" -ge $((MAIN_X + MAIN_WIDTH)) ] || [ $((CARD_X + CARD_WIDTH)) -le "$MAIN_X" ] ||
-  fail "cardioids window over the main window"
-echo "cardioids window at $CARD_X,$CARD_Y beside the main window at $MAIN_X,$MAIN_Y"
+# The cardioids window (F8) beside the main window, whole on the screen: to its right where there
+# is room, else to its left (a main window saved at 900 comes back whole at 471, with room on its
+# left only). It has no place of its own until it has been shown.
+for left in 20 900; do
+  [ -z "$app_pid" ] || stop
+  printf '[Chronovital]\nLeft=%s\nTop=256\nHint=1\n' "$left" > "$ini"
+  start
+  xdotool windowactivate --sync "$main" key F8
+  cardioids=$(window_of "$app_pid" "[Cc]ardioid")
+  [ -n "$cardioids" ] || fail "no cardioids window"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/MAIN_/')"
+  eval "$(xdotool getwindowgeometry --shell "$cardioids" | sed 's/^/CARD_/')"
+  [ "$CARD_X" -ge 0 ] && [ "$CARD_Y" -ge 0 ] && [ $((CARD_X + CARD_WIDTH)) -le 1280 ] &&
+    [ $((CARD_Y + CARD_HEIGHT)) -le 1024 ] || fail "cardioids window off the screen: $CARD_X,$CARD_Y"
+  [ "$CARD_X" -ge $((MAIN_X + MAIN_WIDTH)) ] || [ $((CARD_X + CARD_WIDTH)) -le "$MAIN_X" ] ||
+    fail "cardioids window at $CARD_X,$CARD_Y ${CARD_WIDTH}x$CARD_HEIGHT over the main window at $MAIN_X,$MAIN_Y ${MAIN_WIDTH}x$MAIN_HEIGHT"
+  echo "cardioids window at $CARD_X,$CARD_Y beside the main window at $MAIN_X,$MAIN_Y"
+done
 
 # The settings dialog (F2): a dialog of the main window, without a minimize button, and in the
 # same place each time it opens.

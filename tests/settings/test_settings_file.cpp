@@ -72,6 +72,7 @@ TSettingsValues SampleValues() {
     v.Points = false;
     v.CardioidsLeft = 1500;
     v.CardioidsTop = 700;
+    v.CardioidsSaved = true;
     v.Minimize = false;
     v.Tips = false;
     v.Period = 45;
@@ -152,6 +153,7 @@ void TestSettingsFile::missingFileGivesDefaults() {
     QCOMPARE(v.Points, true);
     QCOMPARE(v.CardioidsLeft, 557 + 805);
     QCOMPARE(v.CardioidsTop, 240);
+    QVERIFY(!v.CardioidsSaved);
     QCOMPARE(v.Minimize, true);
     QCOMPARE(v.Tips, true);
     QCOMPARE(v.Period, 15);
@@ -413,6 +415,13 @@ void TestSettingsFile::everyKeyWrittenOnceInOrder() {
     QCOMPARE(ini.Keys(u"Cardioids"), QStringList({"Left", "Top"}));
     QCOMPARE(ini.ReadString(u"Chronovital", u"Tips", {}), QStringLiteral("0"));
     QCOMPARE(ini.ReadString(u"Chronovital", u"Hint", {}), QStringLiteral("1"));
+
+    // A cardioids window without a place of its own leaves its section out.
+    TSettingsValues unplaced = SampleValues();
+    unplaced.CardioidsSaved = false;
+    TIniFile without;
+    WriteSettings(without, unplaced);
+    QCOMPARE(without.Sections(), QStringList({"Chronovital"}));
 }
 
 void TestSettingsFile::storeRoundTrip_data() {
@@ -452,6 +461,7 @@ void TestSettingsFile::storeRoundTrip() {
     values.Points = !applied.Points;
     values.CardioidsLeft = 13;
     values.CardioidsTop = 14;
+    values.CardioidsSaved = true;
     values.Hint = !applied.Hint;
     CollectSettings(store, values);
 
@@ -461,6 +471,7 @@ void TestSettingsFile::storeRoundTrip() {
     expected.Points = !applied.Points;
     expected.CardioidsLeft = 13;
     expected.CardioidsTop = 14;
+    expected.CardioidsSaved = true;
     expected.Hint = !applied.Hint;
     QCOMPARE(values.Period, expected.Period);
     QCOMPARE(values.Names, expected.Names);
