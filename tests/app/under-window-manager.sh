@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The main program under a real window manager (openbox on a virtual display): ten starts leave
 # the main window where the user put it, the cardioids window opens whole on the screen without
-# covering the main window, the modal dialogs are transient for the main window and offer no
-# minimize, and a second start ends at once, leaving one copy. Exits 77 (skipped) without Xvfb,
+# covering the main window, the modal dialogs are transient for the main window and minimized
+# only with it, and a second start ends at once, leaving one copy. Exits 77 (skipped) without Xvfb,
 # openbox or xdotool.
 set -uo pipefail
 
@@ -83,8 +83,8 @@ for left in 20 900; do
   echo "cardioids window at $CARD_X,$CARD_Y beside the main window at $MAIN_X,$MAIN_Y"
 done
 
-# The settings dialog (F2): a dialog of the main window, without a minimize button, and in the
-# same place each time it opens.
+# The settings dialog (F2): a dialog of the main window, minimized only with it, and in the same
+# place each time it opens.
 places=
 for _ in 1 2 3; do
   xdotool windowactivate --sync "$main" key F2
@@ -92,14 +92,20 @@ for _ in 1 2 3; do
   [ -n "$dialog" ] || fail "no settings dialog"
   sleep 0.5
   xprop -id "$dialog" WM_TRANSIENT_FOR | grep -q "window id" || fail "the settings dialog is not transient"
-  xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS | grep -q MINIMIZE && fail "the settings dialog can be minimized"
+  # openbox offers to minimize any window, but a dialog of the main window goes down together with
+  # it and comes back with it: nothing is left waiting for a dialog nobody sees.
+  xdotool windowminimize --sync "$dialog"
+  xprop -id "$main" WM_STATE | grep -q Iconic || fail "a minimized settings dialog left the main window up"
+  xdotool windowactivate --sync "$main"
+  sleep 0.3
+  xprop -id "$dialog" WM_STATE | grep -q Normal || fail "the settings dialog did not come back with the main window"
   eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/DIALOG_/')"
   places="$places $DIALOG_X,$DIALOG_Y"
   xdotool key --window "$dialog" Escape
   sleep 0.5
 done
 [ "$(echo $places | tr ' ' '\n' | sort -u | wc -l)" -eq 1 ] || fail "the settings dialog moved:$places"
-echo "settings dialog: transient, no minimize, at$places"
+echo "settings dialog: transient, minimized with the main window, at$places"
 
 # A second start ends at once and leaves one copy.
 timeout 10 "$program" >/dev/null 2>&1
