@@ -427,8 +427,10 @@ void TFormChronovital::ActionSettingsExecute() {
 }
 
 void TFormChronovital::PlaceDialog(QWidget& dialog, const QRect& over) const {
-    platform::MoveFrame(dialog, platform::PlaceOver(over, dialog.frameGeometry().size(), platform::ScreenAreas(),
-                                                    platform::PrimaryScreenArea()));
+    // A dialog not yet shown has no frame to measure: the main window's frame stands in for it, and
+    // for every later opening too, so that the dialog opens in the same place each time.
+    const QSize frame = dialog.size() + (frameGeometry().size() - size());
+    platform::MoveFrame(dialog, platform::PlaceOver(over, frame, platform::ScreenAreas(), platform::PrimaryScreenArea()));
 }
 
 void TFormChronovital::ActionHintExecute() {
