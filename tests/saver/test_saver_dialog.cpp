@@ -160,7 +160,7 @@ void TestSaverDialog::okWritesTheFourValues() {
     QTest::mouseClick(Find<QPushButton>(dialog, "BitBtnOk"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(store.Writes, (std::vector<std::string>{"English=number:1", "Star=number:0", "User=text:Иван",
-                                                     "Birth=text:1990-12-31 23:45:00"}));
+                                                     "Birth=text:31.12.1990 23:45:00"}));
     QCOMPARE(store.Commits, 1);
 }
 
@@ -264,7 +264,7 @@ void TestSaverDialog::setParamShowsModally() {
     QVERIFY(modal);
     QCOMPARE(title, QStringLiteral("Settings"));
     QCOMPARE(store.Commits, 1);
-    QCOMPARE(store.Writes.back(), std::string("Birth=text:1985-03-07 14:30:05"));
+    QCOMPARE(store.Writes.back(), std::string("Birth=text:07.03.1985 14:30:05"));
 }
 
 QTEST_MAIN(TestSaverDialog)
