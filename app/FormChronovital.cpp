@@ -9,6 +9,8 @@
 #include "platform/SystemLocale.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/TerminationSignal.h"
+#include "platform/qt/Place.h"
+#include "platform/qt/WindowPlace.h"
 #include "settings/FormSettings.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsFile.h"
@@ -98,6 +100,11 @@ void TFormChronovital::Attach(TFormAbout& about, TFormCardioids& cardioids, TFor
     Cardioids = &cardioids;
     Hint = &hint;
     SettingsDialog = &settingsDialog;
+    // The modal windows belong to the main window: the window manager keeps them over it and
+    // minimizes them only with it, so that a minimized dialog never leaves the program waiting
+    // for a window nobody sees. The cardioids window stays a window of its own.
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &hint, &settingsDialog})
+        dialog->setParent(this, dialog->windowFlags());
     about.SetSettings(Settings);
     cardioids.SetState(MainState.Shown());
     hint.SetSettings(Settings);
@@ -106,6 +113,14 @@ void TFormChronovital::Attach(TFormAbout& about, TFormCardioids& cardioids, TFor
 void TFormChronovital::SetSettingsFile(TSettingsFile file) { SettingsFile = std::move(file); }
 void TFormChronovital::SetHintOpener(std::function<void(TFormHint&)> open) { OpenHint = std::move(open); }
 void TFormChronovital::SetClockThreadEnabled(bool enabled) { ClockThreadEnabled = enabled; }
+
+void TFormChronovital::ShowAtStart() {
+    // Before the window exists, so that it opens where it was saved: once it exists, a move
+    // before the window manager has framed it would put the client area where the frame belongs.
+    FormShow();
+    if (!Closed)
+        show();
+}
 
 void TFormChronovital::ShowAtLogin() {
     // The settings are read by the first show; here before the window shows, so that the
@@ -236,7 +251,12 @@ void TFormChronovital::FormShow() {
     connect(&Settings, &TSettingsStore::LanguageChanged, &MainState, &TMainState::LoadMeridians);
     MainState.LoadMeridians();
     if (ClockThreadEnabled) {
-        TimeThread = std::make_unique<TTimeThread>([this] { MainState.TimeTick(); });
+        // Every second while the header's seconds can be seen, else at each new minute only, when
+        // the picture changes: a program that waits in the tray should cost nothing.
+        TimeThread = std::make_unique<TTimeThread>([this] { MainState.TimeTick(); }, [this] {
+            const auto now = std::chrono::system_clock::now();
+            return SecondsSeen ? UntilNextSecond(now) : UntilNextMinute(now);
+        });
         TimeThread->start(QThread::HighestPriority);
     }
     Shown = true;
@@ -246,6 +266,7 @@ void TFormChronovital::FormActivate() {
     if (!Shown || HintShown || Hint == nullptr)
         return;
     HintShown = true;
+    PlaceDialog(*Hint, frameGeometry());
     OpenHint(*Hint);
 }
 
@@ -268,6 +289,19 @@ bool TFormChronovital::event(QEvent* event) {
 void TFormChronovital::showEvent(QShowEvent* event) {
     FormShow();
     QMainWindow::showEvent(event);
+    UpdateSecondsSeen();
+}
+
+void TFormChronovital::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    UpdateSecondsSeen();
+}
+
+void TFormChronovital::UpdateSecondsSeen() {
+    const bool seen = isVisible() && !isMinimized();
+    // Shown again after a wait of up to a minute: the seconds count on at once.
+    if (SecondsSeen.exchange(seen) != seen && seen && TimeThread)
+        TimeThread->Wake();
 }
 
 void TFormChronovital::closeEvent(QCloseEvent* event) {
@@ -281,8 +315,10 @@ void TFormChronovital::closeEvent(QCloseEvent* event) {
 void TFormChronovital::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
-    else if (event->type() == QEvent::WindowStateChange)
+    else if (event->type() == QEvent::WindowStateChange) {
         FormWindowStateChange();
+        UpdateSecondsSeen();
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -306,37 +342,47 @@ void TFormChronovital::FormWindowStateChange() {
 void TFormChronovital::LoadSettings() {
     const TSettingsLoad loaded = SettingsFile.Load();
 
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->geometry());
-    const QScreen* primaryScreen = QGuiApplication::primaryScreen();
-    const QRect primary = primaryScreen != nullptr ? primaryScreen->geometry() : QRect();
-
+    const QList<QRect> screens = platform::ScreenAreas();
+    const QRect primary = platform::PrimaryScreenArea();
     const TSettingsDefaults defaults{primary, frameGeometry().size(), Settings.Period(),
                                      platform::DefaultLanguage()};
     const TSettingsValues values = ReadSettings(loaded.Ini, defaults);
+    FileValues = values;
 
-    move(KeepOnScreen({values.MainLeft, values.MainTop}, frameGeometry().size(), screens, primary));
+    // The saved places are the frames' top-left corners, as pos() gives them at the save.
+    const QSize mainSize = frameGeometry().size();
+    const QRect main(platform::FitOnScreen(QRect({values.MainLeft, values.MainTop}, mainSize), screens, primary),
+                     mainSize);
+    platform::MoveFrame(*this, main.topLeft());
     MainState.SetShowPoints(values.Points);
-    if (Cardioids != nullptr)
-        Cardioids->move(KeepOnScreen({values.CardioidsLeft, values.CardioidsTop}, Cardioids->frameGeometry().size(),
-                                     screens, primary));
+    if (Cardioids != nullptr) {
+        const QSize size = Cardioids->frameGeometry().size();
+        // Without a place of its own it opens beside the main window where there is room.
+        platform::MoveFrame(*Cardioids,
+                            values.CardioidsSaved ? platform::FitOnScreen(QRect({values.CardioidsLeft, values.CardioidsTop}, size),
+                                                          screens, primary)
+                                  : platform::PlaceBeside(main, size, screens, primary));
+    }
     ApplySettings(values, Settings);
     MainState.SetBirthDate(Settings.Birth());
     HintShown = values.Hint;
     // Said once, in the language just read.
-    if (const QString message = SettingsFile.LoadMessage(loaded); !message.isEmpty())
+    if (const QString message = SettingsFile.LoadMessage(loaded, values); !message.isEmpty())
         Messages.ShowMessage(message);
 }
 
 bool TFormChronovital::SaveSettings() {
-    TSettingsValues values;
+    // From what the file held, so that a birth text that could not be read goes back as it was.
+    TSettingsValues values = FileValues;
     values.MainLeft = pos().x();
     values.MainTop = pos().y();
     values.Points = MainState.IsShowPoints();
-    if (Cardioids != nullptr) {
+    // The cardioids window's place only once the user has seen it: until then it has none of its
+    // own, and the next start again looks for room beside the main window.
+    if (Cardioids != nullptr && CardioidsShown) {
         values.CardioidsLeft = Cardioids->pos().x();
         values.CardioidsTop = Cardioids->pos().y();
+        values.CardioidsSaved = true;
     }
     CollectSettings(Settings, values);
     values.Hint = HintShown;
@@ -345,8 +391,10 @@ bool TFormChronovital::SaveSettings() {
     TSettingsLoad loaded = SettingsFile.Load();
     WriteSettings(loaded.Ini, values);
     QString error;
-    if (SettingsFile.Save(loaded, &error))
+    if (SettingsFile.Save(loaded, &error)) {
+        FileValues = values;
         return true;
+    }
     Messages.ShowMessage(tr("The settings could not be saved.\r\n") + error);
     return false;
 }
@@ -382,14 +430,26 @@ void TFormChronovital::UpdateStartStop() {
 void TFormChronovital::ActionSettingsExecute() {
     if (SettingsDialog == nullptr)
         return;
+    // Centred on the main window's screen, as it was designed.
+    const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : platform::PrimaryScreenArea();
+    PlaceDialog(*SettingsDialog, screen);
     SettingsDialog->exec();
     // The new birth date shows with the next recalculation, not now.
     MainState.SetBirthDate(Settings.Birth());
 }
 
+void TFormChronovital::PlaceDialog(QWidget& dialog, const QRect& over) const {
+    // A dialog not yet shown has no frame to measure: the main window's frame stands in for it, and
+    // for every later opening too, so that the dialog opens in the same place each time.
+    const QSize frame = dialog.size() + (frameGeometry().size() - size());
+    platform::MoveFrame(dialog, platform::PlaceOver(over, frame, platform::ScreenAreas(), platform::PrimaryScreenArea()));
+}
+
 void TFormChronovital::ActionHintExecute() {
-    if (Hint != nullptr)
-        OpenHint(*Hint);
+    if (Hint == nullptr)
+        return;
+    PlaceDialog(*Hint, frameGeometry());
+    OpenHint(*Hint);
 }
 
 void TFormChronovital::ActionScreensaverExecute() {
@@ -400,13 +460,16 @@ void TFormChronovital::ActionCardioidsExecute() {
     if (Cardioids == nullptr)
         return;
     Cardioids->show();
+    CardioidsShown = true;
     Cardioids->raise();
     Cardioids->activateWindow();
 }
 
 void TFormChronovital::ActionAboutExecute() {
-    if (About != nullptr)
-        About->exec();
+    if (About == nullptr)
+        return;
+    PlaceDialog(*About, frameGeometry());
+    About->exec();
 }
 
 void TFormChronovital::ActionShowExecute() {

@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -66,6 +67,8 @@ public:
     // minimizing it would: hidden to the tray when the Minimize setting is on and there is a
     // tray, else minimized on the taskbar.
     void ShowAtLogin();
+    // Started by the user: the first-show work is done before the window exists, then it shows.
+    void ShowAtStart();
 
     TMainState& State() { return MainState; }
     const TMainState& State() const { return MainState; }
@@ -94,6 +97,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -107,11 +111,14 @@ private:
     void FormActivate();
     void FormClose();
     void FormWindowStateChange();
+    void UpdateSecondsSeen();
     void LoadSettings();
     void MeridiansLoaded();
     void UpdateCaption();
     void UpdateStartStop();
 
+    // Moves a dialog over `over` (a window, a screen), whole on its screen, before it opens.
+    void PlaceDialog(QWidget& dialog, const QRect& over) const;
     void ActionSettingsExecute();
     void ActionHintExecute();
     void ActionScreensaverExecute();
@@ -140,9 +147,16 @@ private:
     TFormSettings* SettingsDialog = nullptr;
 
     TSettingsFile SettingsFile;
+    // What the settings file holds: read at the first show, written by each save.
+    TSettingsValues FileValues;
+    // The cardioids window has been shown since the start: its place is the user's to keep.
+    bool CardioidsShown = false;
     std::function<void(TFormHint&)> OpenHint;
     bool ClockThreadEnabled = true;
     std::unique_ptr<TTimeThread> TimeThread;
+    // The window is on the screen, not minimized: its header shows the seconds. Read by the clock
+    // thread.
+    std::atomic<bool> SecondsSeen{false};
     bool Shown = false;
     bool Closed = false;
     bool HintShown = false;

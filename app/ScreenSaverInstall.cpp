@@ -3,6 +3,7 @@
 #include "db/MessageSink.h"
 #include "platform/XScreenSaverFile.h"
 #include "platform/qt/ProgramFiles.h"
+#include "platform/qt/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,12 +44,11 @@ bool WriteText(const QString& path, const std::string& text, QString& error) {
     const QFileInfo info(path);
     QSaveFile file(info.isSymLink() && info.exists() ? info.canonicalFilePath() : path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit()) {
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
         error = file.errorString();
         return false;
     }
-    return true;
+    return platform::CommitWhole(file, &error);
 }
 
 } // namespace

@@ -12,6 +12,11 @@ std::chrono::nanoseconds UntilNextSecond(std::chrono::system_clock::time_point n
     return next - now;
 }
 
+std::chrono::nanoseconds UntilNextMinute(std::chrono::system_clock::time_point now) {
+    const auto next = std::chrono::floor<std::chrono::minutes>(now) + std::chrono::minutes(1);
+    return next - now;
+}
+
 TTimeThread::TTimeThread(TickFunction tick, DelayFunction delay, QObject* parent)
     : QThread(parent), OnTick(std::move(tick)), Delay(std::move(delay)) {
     if (!Delay)
@@ -34,7 +39,8 @@ void TTimeThread::run() {
         // Measured after the tick, however long the GUI thread took over it.
         const std::chrono::nanoseconds delay = Delay();
         lock.lock();
-        Wakeup.wait_for(lock, delay, [this] { return Stopping; });
+        Wakeup.wait_for(lock, delay, [this] { return Stopping || Woken; });
+        Woken = false;
     }
 }
 
@@ -51,6 +57,14 @@ void TTimeThread::DeliverTick() {
         TDelivering& operator=(const TDelivering&) = delete;
     } delivering(Delivering);
     OnTick();
+}
+
+void TTimeThread::Wake() {
+    {
+        const std::lock_guard lock(Mutex);
+        Woken = true;
+    }
+    Wakeup.notify_all();
 }
 
 void TTimeThread::Stop() {

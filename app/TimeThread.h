@@ -15,6 +15,8 @@ namespace cv {
 
 // How long from now until the next whole second begins: a full second when now is exactly on one.
 std::chrono::nanoseconds UntilNextSecond(std::chrono::system_clock::time_point now);
+// The same for the next whole minute.
+std::chrono::nanoseconds UntilNextMinute(std::chrono::system_clock::time_point now);
 
 class TTimeThread : public QThread {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
     // after it returns. Call from the GUI thread. Called from inside a tick, it only asks the
     // loop to end (the join then happens in the destructor).
     void Stop();
+    // Ends the present wait: the next tick comes at once, and the delay after it is asked anew.
+    // Any thread.
+    void Wake();
 
 protected:
     void run() override;
@@ -47,6 +52,7 @@ private:
     std::mutex Mutex;
     std::condition_variable Wakeup;
     bool Stopping = false;     // guarded by Mutex
+    bool Woken = false;        // guarded by Mutex
     bool Delivering = false;   // GUI thread only
 };
 

@@ -9,6 +9,7 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ProgramFiles.h"
 #include "settings/InterfaceLanguage.h"
+#include "platform/qt/SingleInstance.h"
 #include "view/ImageList.h"
 
 #include <QApplication>
@@ -21,6 +22,13 @@ int main(int argc, char* argv[]) {
     // Where the settings go when the program's folder cannot be written.
     QApplication::setOrganizationName(QStringLiteral("Lumivara"));
     QApplication::setApplicationName(QStringLiteral("Chronovital"));
+    // One running copy per user: a later start shows the running copy's window and ends; one the
+    // desktop starts at login only ends.
+    const bool atLogin = QApplication::arguments().contains(QLatin1String(cv::StartedAtLoginArgument));
+    cv::platform::TSingleInstance instance(QStringLiteral("Chronovital"));
+    if (!instance.Claim(!atLogin))
+        return 0;
+
     QFont font(cv::platform::EnsureTahoma());
     font.setPixelSize(13);
     QApplication::setFont(font);
@@ -35,10 +43,12 @@ int main(int argc, char* argv[]) {
         return 1;
     cv::TFormChronovital& formChronovital = program.Main();
     messages.SetParent(&formChronovital);
-    if (QApplication::arguments().contains(QLatin1String(cv::StartedAtLoginArgument)))
+    QObject::connect(&instance, &cv::platform::TSingleInstance::ShowRequested, &formChronovital,
+                     [&formChronovital] { formChronovital.Commands().ActionShow->trigger(); });
+    if (atLogin)
         formChronovital.ShowAtLogin();
     else
-        formChronovital.show();
+        formChronovital.ShowAtStart();
     // Closed during its first show (a termination request while a message of the start was up):
     // the quit it asked for came before the event loop, which would otherwise wait for ever.
     if (formChronovital.IsClosed())

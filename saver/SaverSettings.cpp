@@ -1,5 +1,6 @@
 #include "saver/SaverSettings.h"
 
+#include "model/StoredDateTime.h"
 #include "saver/SaverTexts.h"
 
 namespace cv::saver {
@@ -50,7 +51,14 @@ TSaverSettingsReading ReadSaverSettings(const TSaverStore& store, const TRegiona
 
     s.Birth = DefaultBirth();
     if (const TStoredValue birth = store.Read(ValueBirth); birth.Kind == TKind::Text) {
-        if (const auto parsed = dates.ParseBirth(birth.Text))
+        // The fixed form first, then the regional one earlier versions wrote, then the forms of
+        // other regions: a change of the regional settings keeps the birth moment.
+        std::optional<TDateTime> parsed = ParseStoredDateTime(birth.Text);
+        if (!parsed)
+            parsed = dates.ParseBirth(birth.Text);
+        if (!parsed)
+            parsed = ParseCommonDateTime(birth.Text);
+        if (parsed)
             s.Birth = *parsed;
         else
             Bad(reading, ValueBirth, birth, TBadStoredValue::TWhy::NotADate);
@@ -60,11 +68,11 @@ TSaverSettingsReading ReadSaverSettings(const TSaverStore& store, const TRegiona
     return reading;
 }
 
-void WriteSaverSettings(TSaverStore& store, const TSaverSettings& settings, const TRegionalDateTime& dates) {
+void WriteSaverSettings(TSaverStore& store, const TSaverSettings& settings) {
     store.WriteNumber(ValueEnglish, settings.Language == TLanguage::English ? 1 : 0);
     store.WriteNumber(ValueStar, settings.Star ? 1 : 0);
     store.WriteText(ValueUser, settings.User);
-    store.WriteText(ValueBirth, dates.FormatBirth(settings.Birth));
+    store.WriteText(ValueBirth, FormatStoredDateTime(settings.Birth));
     store.Commit();
 }
 

@@ -67,8 +67,9 @@ protected:
     TSaverStore& operator=(const TSaverStore&) = default;
 };
 
-// The user's regional date and time: the birth moment is stored as the short date, one blank and
-// the long time, as the user's system writes them.
+// The user's regional date and time. Earlier versions stored the birth moment as the short date,
+// one blank and the long time, as the user's system writes them (FormatBirth); it is stored now in
+// one fixed form (model/StoredDateTime.h), and the regional form is still read.
 class TRegionalDateTime {
 public:
     virtual ~TRegionalDateTime() = default;
@@ -103,13 +104,15 @@ std::string DefaultUser(TLanguage language);
 TDateTime DefaultBirth();
 
 // Reads "English", "Star", "User" and "Birth" in this order: the default user text depends on the
-// language, which comes from the system (systemLanguage) when "English" is missing. A bad value
+// language, which comes from the system (systemLanguage) when "English" is missing. "Birth" is read
+// in the fixed form, the regional form of `dates` or a common form of another region. A bad value
 // gives its setting the default and is listed.
 TSaverSettingsReading ReadSaverSettings(const TSaverStore& store, const TRegionalDateTime& dates,
                                         TLanguage systemLanguage);
 
-// Writes the four values in the same order and commits them; throws TSaverStoreError.
-void WriteSaverSettings(TSaverStore& store, const TSaverSettings& settings, const TRegionalDateTime& dates);
+// Writes the four values in the same order, the birth moment in the fixed form whatever the region,
+// and commits them; throws TSaverStoreError.
+void WriteSaverSettings(TSaverStore& store, const TSaverSettings& settings);
 
 // What went wrong, for the user, in the saver's language: one line per value and where the
 // values live.

@@ -81,7 +81,7 @@ void ShowValue(Control* control, const Value& value, Get get, Set set) {
 TFormSettings::TFormSettings(TSettingsStore& store, QWidget* parent) : QDialog(parent), Store(store) {
     setObjectName(QStringLiteral("FormSettings"));
     setModal(true);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(platform::TahomaFont(13));
 

@@ -1,6 +1,7 @@
 #include "settings/IniFile.h"
 
 #include "platform/FileAccess.h"
+#include "platform/qt/SaveFile.h"
 
 #include <QByteArrayView>
 #include <QCoreApplication>
@@ -243,8 +244,9 @@ bool TIniFile::Save(QString* error) const {
     const QByteArray data = ToData();
     if (file.write(data) != data.size())
         return fail(file.errorString());
-    if (!file.commit())
-        return fail(file.errorString());
+    QString cause;
+    if (!platform::CommitWhole(file, &cause))
+        return fail(cause);
     return true;
 }
 

@@ -2,10 +2,12 @@
 
 #include "settings/InterfaceLanguage.h"
 
+#include "model/StoredDateTime.h"
 #include "platform/FileAccess.h"
 #include "platform/qt/ProgramFiles.h"
 #include "platform/qt/QtDateTime.h"
 #include "settings/AlertSettings.h"
+#include "platform/qt/SaveFile.h"
 #include "settings/ColorNames.h"
 #include "settings/SettingsStore.h"
 
@@ -37,8 +39,6 @@ const QString DefaultSoso = QStringLiteral("clYellow");
 const QString DefaultBad = QStringLiteral("clRed");
 const QString DefaultBirth = QStringLiteral("01.01.2000 00:00:00");
 
-const QString FixedDate = QStringLiteral("dd.MM.yyyy");
-const QString FixedTime = QStringLiteral("HH:mm:ss");
 
 QStringList Unique(std::initializer_list<QString> formats) {
     QStringList list;
@@ -61,15 +61,24 @@ std::optional<TDateTime> Compose(QDate date, QTime time, bool twoDigitYear) {
                                            time.second(), time.msec()});
 }
 
+// A word that names the half of the day belongs to the time: dropped, "7:08:00 PM" would read as
+// the morning.
+bool IsDayHalf(QStringView word, const QLocale& locale) {
+    for (const QString& half : {locale.amText(), locale.pmText(), QStringLiteral("AM"), QStringLiteral("PM")})
+        if (!half.isEmpty() && word.compare(half, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // Qt writes a time-zone name for the long time format's "t" but cannot read one, so the time is
 // also tried without a zone word at either end or in brackets ("13:05:07 CET", "UTC 13:05:07").
-QStringList TimeTexts(const QString& text) {
+QStringList TimeTexts(const QString& text, const QLocale& locale) {
     QStringList texts{text};
     const qsizetype last = text.lastIndexOf(QLatin1Char(' '));
-    if (last > 0)
+    if (last > 0 && !IsDayHalf(QStringView(text).mid(last + 1), locale))
         texts << text.left(last).trimmed();
     const qsizetype first = text.indexOf(QLatin1Char(' '));
-    if (first > 0)
+    if (first > 0 && !IsDayHalf(QStringView(text).left(first), locale))
         texts << text.mid(first + 1).trimmed();
     const qsizetype open = text.indexOf(QLatin1Char('('));
     const qsizetype close = text.indexOf(QLatin1Char(')'), open);
@@ -91,7 +100,7 @@ std::optional<TDateTime> ParseWith(QStringView text, const QLocale& locale, cons
         const QDate date = locale.toDate(whole.left(blank), dateFormat);
         if (!date.isValid())
             continue;
-        for (const QString& timeText : TimeTexts(whole.mid(blank + 1).trimmed()))
+        for (const QString& timeText : TimeTexts(whole.mid(blank + 1).trimmed(), locale))
             for (const QString& timeFormat : timeFormats)
                 if (const QTime time = locale.toTime(timeText, timeFormat); time.isValid())
                     return Compose(date, time, twoDigitYear);
@@ -143,11 +152,7 @@ bool CopyWhole(const QString& from, const QString& to, QString* error) {
             return false;
         }
     }
-    if (!target.commit()) {
-        *error = target.errorString();
-        return false;
-    }
-    return true;
+    return platform::CommitWhole(target, error);
 }
 
 } // namespace
@@ -157,27 +162,22 @@ QString DefaultNames(TLanguage language) {
                           QT_TRANSLATE_NOOP("cv::TSettingsFile", "Set in settings"));
 }
 
-QString FormatBirth(TDateTime birth, const QLocale& locale) {
-    const DateTimeParts p = DecodeDateTime(birth);
-    QString text = locale.toString(QDate(p.Year, p.Month, p.Day),
-                                   WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
-    if (p.Hour != 0 || p.Minute != 0 || p.Second != 0 || p.Millisecond != 0)
-        text += QLatin1Char(' ') + locale.toString(QTime(p.Hour, p.Minute, p.Second, p.Millisecond),
-                                                    WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
-    return text;
-}
+QString FormatBirth(TDateTime birth) { return QString::fromStdString(FormatStoredDateTime(birth)); }
 
 std::optional<TDateTime> ParseBirth(QStringView text, const QLocale& locale) {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    const std::string utf8 = trimmed.toString().toStdString();
+    if (const auto stored = ParseStoredDateTime(utf8))
+        return stored;
     const QString shortDate = locale.dateFormat(QLocale::ShortFormat);
     const QString longTime = locale.timeFormat(QLocale::LongFormat);
     const QStringList timeFormats = Unique({WithoutTimeZone(longTime), longTime});
     for (const QString& dateFormat : Unique({WithFourDigitYear(shortDate), shortDate}))
         if (const auto value = ParseWith(trimmed, locale, dateFormat, timeFormats))
             return value;
-    return ParseWith(trimmed, QLocale::c(), FixedDate, {FixedTime});
+    return ParseCommonDateTime(utf8);
 }
 
 TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defaults, const QLocale& locale) {
@@ -192,6 +192,7 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
     v.CardioidsLeft = ini.ReadInteger(CardioidsSection, u"Left",
                                       int(std::clamp<qint64>(besideMain, INT_MIN, INT_MAX)));
     v.CardioidsTop = ini.ReadInteger(CardioidsSection, u"Top", v.MainTop);
+    v.CardioidsSaved = ini.ValueExists(CardioidsSection, u"Left") || ini.ValueExists(CardioidsSection, u"Top");
     v.Minimize = ini.ReadBool(MainSection, u"Minimize", true);
     v.Tips = ini.ReadBool(MainSection, u"Tips", true);
     v.Period = ini.ReadInteger(MainSection, u"Period", defaults.Period);
@@ -208,18 +209,25 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
     v.Palette = PaletteFromKey(ini.ReadString(MainSection, u"Palette", PaletteKey(TPalette::Designed)));
     v.Names = ini.ReadString(MainSection, u"Names", DefaultNames(v.Language));
     const QString birth = ini.ReadString(MainSection, u"Birth", DefaultBirth);
-    v.Birth = ParseBirth(birth, locale).value_or(EncodeDateTime(2000, 1, 1));
+    if (const auto parsed = ParseBirth(birth, locale)) {
+        v.Birth = *parsed;
+    } else {
+        v.Birth = EncodeDateTime(2000, 1, 1);
+        v.BirthUnread = birth;
+    }
     v.Hint = ini.ReadBool(MainSection, u"Hint", false);
     v.Alerts = ReadAlerts(ini);
     return v;
 }
 
-void WriteSettings(TIniFile& ini, const TSettingsValues& v, const QLocale& locale) {
+void WriteSettings(TIniFile& ini, const TSettingsValues& v) {
     ini.WriteInteger(MainSection, u"Left", v.MainLeft);
     ini.WriteInteger(MainSection, u"Top", v.MainTop);
     ini.WriteBool(MainSection, u"Points", v.Points);
-    ini.WriteInteger(CardioidsSection, u"Left", v.CardioidsLeft);
-    ini.WriteInteger(CardioidsSection, u"Top", v.CardioidsTop);
+    if (v.CardioidsSaved) {
+        ini.WriteInteger(CardioidsSection, u"Left", v.CardioidsLeft);
+        ini.WriteInteger(CardioidsSection, u"Top", v.CardioidsTop);
+    }
     ini.WriteBool(MainSection, u"Minimize", v.Minimize);
     ini.WriteBool(MainSection, u"Tips", v.Tips);
     ini.WriteInteger(MainSection, u"Period", v.Period);
@@ -232,7 +240,7 @@ void WriteSettings(TIniFile& ini, const TSettingsValues& v, const QLocale& local
     ini.WriteString(MainSection, u"Bad", ColorToText(v.Bad));
     ini.WriteString(MainSection, u"Palette", PaletteKey(v.Palette));
     ini.WriteString(MainSection, u"Names", v.Names);
-    ini.WriteString(MainSection, u"Birth", FormatBirth(v.Birth, locale));
+    ini.WriteString(MainSection, u"Birth", v.BirthUnread.isEmpty() ? FormatBirth(v.Birth) : v.BirthUnread);
     ini.WriteBool(MainSection, u"Hint", v.Hint);
     WriteAlerts(ini, v.Alerts);
 }
@@ -265,16 +273,11 @@ void CollectSettings(const TSettingsStore& store, TSettingsValues& values) {
     values.Bad = store.Bad();
     values.Palette = store.Palette();
     values.Names = store.Names();
+    // A birth date chosen since the load replaces the text that could not be read.
+    if (store.Birth() != values.Birth)
+        values.BirthUnread.clear();
     values.Birth = store.Birth();
     values.Alerts = store.Alerts();
-}
-
-QPoint KeepOnScreen(QPoint topLeft, QSize size, const QList<QRect>& screens, QRect primary) {
-    const QRect window(topLeft, size);
-    for (const QRect& screen : screens)
-        if (screen.intersects(window))
-            return topLeft;
-    return primary.topLeft() + QPoint((primary.width() - size.width()) / 2, (primary.height() - size.height()) / 2);
 }
 
 TSettingsFile::TSettingsFile()
@@ -324,18 +327,26 @@ bool TSettingsFile::Save(TSettingsLoad& load, QString* error) const {
     return load.Ini.Save(error);
 }
 
-QString TSettingsFile::LoadMessage(const TSettingsLoad& load) const {
+QString TSettingsFile::LoadMessage(const TSettingsLoad& load, const TSettingsValues& values) const {
+    const QString file = QDir::toNativeSeparators(PathValue);
+    QString birth;
+    if (!values.BirthUnread.isEmpty())
+        birth = tr("The birth date \"%1\" in %2 could not be read as a date, so 1 January 2000 is used. The file "
+                   "keeps the text as it is until you choose your birth date in the settings.")
+                    .arg(values.BirthUnread, file);
     if (!load.CopyNeeded)
-        return {};
+        return birth;
+    if (!birth.isEmpty())
+        birth.prepend(QStringLiteral("\r\n"));
     const QString lead = tr("The settings file %1 could not be read whole; what could not be read has taken "
                             "its default value.")
-                             .arg(QDir::toNativeSeparators(PathValue));
+                             .arg(file);
     if (load.CopyKept)
         return lead + QStringLiteral("\r\n") +
-               tr("The file as it was is kept in %1.").arg(QDir::toNativeSeparators(CopyPath()));
+               tr("The file as it was is kept in %1.").arg(QDir::toNativeSeparators(CopyPath())) + birth;
     return lead + QStringLiteral("\r\n") +
-           tr("No copy of it could be kept (%1), so the settings will not be saved over it.")
-               .arg(load.CopyError);
+           tr("No copy of it could be kept (%1), so the settings will not be saved over it.").arg(load.CopyError) +
+           birth;
 }
 
 } // namespace cv

@@ -29,6 +29,9 @@ struct TSettingsValues {
     bool Points = true;
     int CardioidsLeft = 0;
     int CardioidsTop = 0;
+    // The file holds a place of the cardioids window. Only then are its keys written: a window
+    // never shown has no place the user chose, and opens beside the main window.
+    bool CardioidsSaved = false;
     bool Minimize = true;
     bool Tips = true;
     int Period = 15;
@@ -41,6 +44,9 @@ struct TSettingsValues {
     TPalette Palette = TPalette::Designed;
     QString Names;
     TDateTime Birth = 0;
+    // The stored birth text when it could not be read as a date: written back as it was, so that
+    // a date this program cannot read is never lost, until a birth date is chosen in its place.
+    QString BirthUnread;
     bool Hint = false;
     TAlertChoice Alerts; // the section [Alerts]
 
@@ -61,27 +67,26 @@ struct TSettingsDefaults {
 TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defaults,
                              const QLocale& locale = QLocale::system());
 // Writes every key; "Tips" a second time after "Times" like the reader reads it.
-void WriteSettings(TIniFile& ini, const TSettingsValues& values, const QLocale& locale = QLocale::system());
+void WriteSettings(TIniFile& ini, const TSettingsValues& values);
 
 // The settings that live in the store while the program runs. Apply sets them in the order the
 // file holds them (Minimize, Tips, Period, Colors, Times, Language, Good, Soso, Bad, Palette,
-// Names, Birth, then the alerts); the store's setters clamp, so a value out of range in the file arrives in range.
-// Collect leaves the window positions, Points and Hint as they are: the store does not hold them.
+// Names, Birth, then the alerts); the store's setters clamp, so a value out of range in the file
+// arrives in range. Collect leaves the window positions, Points and Hint as they are: the store
+// does not hold them; it keeps BirthUnread only while the store's birth date is still the one
+// values holds.
 void ApplySettings(const TSettingsValues& values, TSettingsStore& store);
 // The user name a first start stores, in the language of that start.
 QString DefaultNames(TLanguage language);
 void CollectSettings(const TSettingsStore& store, TSettingsValues& values);
 
-// The birth date as the file holds it: the locale's short date format, but always with a
-// four-digit year (a two-digit year would turn 1935 into 2035 on the next start), a blank and the
-// long time format without a time-zone name; only the date at exactly 00:00:00.
-QString FormatBirth(TDateTime birth, const QLocale& locale = QLocale::system());
-// Accepts what FormatBirth writes, the locale's own short date and long time formats (a two-digit
-// year is taken in 1941..2040) and "dd.MM.yyyy HH:mm:ss"; each also without the time.
+// The birth date as the file holds it, whatever the locale: "dd.MM.yyyy HH:mm:ss".
+QString FormatBirth(TDateTime birth);
+// Reads that form first, then the locale's own short date and long time formats (a two-digit
+// year is taken in 1941..2040; the date also alone), then the forms other locales write when they
+// read as one moment only (ParseCommonDateTime): a file written under another locale keeps its
+// birth date.
 std::optional<TDateTime> ParseBirth(QStringView text, const QLocale& locale = QLocale::system());
-
-// A stored window position that lies outside every screen comes back centred on the primary one.
-QPoint KeepOnScreen(QPoint topLeft, QSize size, const QList<QRect>& screens, QRect primary);
 
 // What a load of the settings file found.
 struct TSettingsLoad {
@@ -122,9 +127,10 @@ public:
     // a folder, FIFO or device. On failure: false, and *error names the path and the cause.
     bool Save(TSettingsLoad& load, QString* error = nullptr) const;
 
-    // The one message about a file that could not be read whole, in the program's language:
-    // empty when the load found nothing to say.
-    QString LoadMessage(const TSettingsLoad& load) const;
+    // The one message about a file that could not be read whole, and about a birth date that could
+    // not be read (values.BirthUnread), in the program's language: empty when the load found
+    // nothing to say.
+    QString LoadMessage(const TSettingsLoad& load, const TSettingsValues& values) const;
 
 private:
     QString PathValue;

@@ -522,6 +522,10 @@ Without it, the command &quot;Chronovital.scr /s&quot; shows the screen saver at
         <source>%1 could not be read whole and no copy of it could be kept (%2), so it is not written over</source>
         <translation>%1 не удалось прочитать целиком, а сохранить его копию не удалось (%2), поэтому он не перезаписывается</translation>
     </message>
+    <message>
+        <source>The birth date &quot;%1&quot; in %2 could not be read as a date, so 1 January 2000 is used. The file keeps the text as it is until you choose your birth date in the settings.</source>
+        <translation>Дату рождения &quot;%1&quot; в %2 не удалось прочитать, поэтому используется 1 января 2000 года. Файл сохранит этот текст, пока вы не выберете дату рождения в настройках.</translation>
+    </message>
 </context>
 <context>
     <name>cv::TTimeRuler</name>

@@ -6,6 +6,7 @@
 #include <QLatin1String>
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 namespace cv::platform {
 
@@ -23,6 +24,17 @@ inline QLabel* PlaceLabel(QWidget* parent, const char* name, QPoint at) {
     label->setObjectName(QLatin1String(name));
     label->move(at);
     return label;
+}
+
+// Moves a top-level window so that the top-left corner of its frame is at frameTopLeft. Before the
+// window exists, and while it shows, QWidget::move means the frame; a window that exists but is
+// hidden (a dialog opened again) has no frame the window manager would tell, and QWidget::move
+// would put its client area there, so the window itself is asked then.
+inline void MoveFrame(QWidget& window, QPoint frameTopLeft) {
+    if (QWindow* handle = window.windowHandle(); handle != nullptr && handle->handle() != nullptr && !window.isVisible())
+        handle->setFramePosition(frameTopLeft);
+    else
+        window.move(frameTopLeft);
 }
 
 } // namespace cv::platform

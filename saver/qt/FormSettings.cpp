@@ -77,8 +77,8 @@ private:
 
 } // namespace
 
-TFormSettings::TFormSettings(TSaverStore& store, const TRegionalDateTime& dates, QUrl site, QWidget* parent)
-    : QDialog(parent), Store(store), Dates(dates), Site(std::move(site)),
+TFormSettings::TFormSettings(TSaverStore& store, QUrl site, QWidget* parent)
+    : QDialog(parent), Store(store), Site(std::move(site)),
       OpenSite([](const QUrl& page) { return QDesktopServices::openUrl(page); }),
       ReportError([this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); }) {
     setObjectName(QStringLiteral("FormSettings"));
@@ -219,7 +219,7 @@ void TFormSettings::LabelSiteClick() {
 
 void TFormSettings::FormClose() {
     try {
-        WriteSaverSettings(Store, Values(), Dates);
+        WriteSaverSettings(Store, Values());
     } catch (const TSaverStoreError& error) {
         ReportError(Text(SaverTexts(Language()).NotSaved) + QString::fromStdString(error.what()));
     }

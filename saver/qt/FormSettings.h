@@ -26,10 +26,8 @@ namespace cv::saver {
 class TFormSettings : public QDialog {
     Q_OBJECT
 public:
-    // store and dates must outlive the dialog; site is the product web site (ProductSite.h).
-    TFormSettings(TSaverStore& store, const TRegionalDateTime& dates, QUrl site, QWidget* parent = nullptr);
-    TFormSettings(TSaverStore& store, const TRegionalDateTime&& dates, QUrl site,
-                  QWidget* parent = nullptr) = delete;
+    // store must outlive the dialog; site is the product web site (ProductSite.h).
+    TFormSettings(TSaverStore& store, QUrl site, QWidget* parent = nullptr);
 
     // Fills the controls and shows the dialog modally; returns when it has closed.
     void SetParam(TLanguage ALanguage, bool AStar, const std::string& AUser, TDateTime ABirth);
@@ -60,7 +58,6 @@ private:
     void FormClose();
 
     TSaverStore& Store;
-    const TRegionalDateTime& Dates;
     QUrl Site;
     std::function<bool(const QUrl&)> OpenSite;
     std::function<void(const QString&)> ReportError;

@@ -1,5 +1,7 @@
 #include "saver/qt/KeyFileStore.h"
 
+#include "platform/qt/SaveFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,8 +57,8 @@ void TKeyFileStore::Commit() {
     const std::string text = Text.Text();
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
         fail(file.errorString());
-    if (!file.commit())
-        fail(file.errorString());
+    if (QString cause; !platform::CommitWhole(file, &cause))
+        fail(cause);
 }
 
 std::string TKeyFileStore::Location() const {

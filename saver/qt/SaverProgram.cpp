@@ -188,7 +188,7 @@ int RunSaver(int& argc, char** argv) {
         if (!reading.Problems.empty())
             QMessageBox::warning(nullptr, QString::fromLatin1(ProgramName),
                                  QString::fromStdString(BadValuesMessage(reading, store.Location(), true)));
-        TFormSettings dialog(store, dates, site);
+        TFormSettings dialog(store, site);
         const TSaverSettings& s = reading.Settings;
         dialog.SetParam(s.Language, s.Star, s.User, s.Birth);
         return 0;

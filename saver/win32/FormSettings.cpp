@@ -39,8 +39,8 @@ HFONT Tahoma(bool underline) {
 
 } // namespace
 
-TFormSettings::TFormSettings(TSaverStore& store, const TRegionalDateTime& dates, std::wstring site)
-    : Store(store), Dates(dates), Site(std::move(site)),
+TFormSettings::TFormSettings(TSaverStore& store, std::wstring site)
+    : Store(store), Site(std::move(site)),
       OpenSite([](HWND owner, const std::wstring& page) {
           ShellExecuteW(owner, L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
       }),
@@ -228,7 +228,7 @@ TSaverSettings TFormSettings::Values() const {
 
 void TFormSettings::FormClose() {
     try {
-        WriteSaverSettings(Store, Values(), Dates);
+        WriteSaverSettings(Store, Values());
     } catch (const TSaverStoreError& error) {
         ReportError(Window, Wide(SaverTexts(Language()).NotSaved) + Wide(error.what()));
     }

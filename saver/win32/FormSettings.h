@@ -35,9 +35,9 @@ public:
         BitBtnOk = IDOK,
     };
 
-    // store and dates must outlive the dialog; site is the product web site (ProductSite.h), and
-    // without one the dialog has no link.
-    TFormSettings(TSaverStore& store, const TRegionalDateTime& dates, std::wstring site);
+    // store must outlive the dialog; site is the product web site (ProductSite.h), and without one
+    // the dialog has no link.
+    TFormSettings(TSaverStore& store, std::wstring site);
     TFormSettings(const TFormSettings&) = delete;
     TFormSettings& operator=(const TFormSettings&) = delete;
     ~TFormSettings();
@@ -77,7 +77,6 @@ private:
     void FormClose();
 
     TSaverStore& Store;
-    const TRegionalDateTime& Dates;
     std::wstring Site;
     std::function<void(HWND, const std::wstring&)> OpenSite;
     std::function<void(HWND, const std::wstring&)> ReportError;

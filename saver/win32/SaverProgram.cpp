@@ -142,7 +142,7 @@ int RunSaver(HINSTANCE instance, const std::vector<std::string>& arguments) {
         if (!reading.Problems.empty())
             MessageBoxW(nullptr, platform::win32::Wide(BadValuesMessage(reading, store.Location(), true)).c_str(), ProgramName,
                         MB_OK | MB_ICONWARNING);
-        TFormSettings dialog(store, dates, site);
+        TFormSettings dialog(store, site);
         const TSaverSettings& s = reading.Settings;
         dialog.SetParam(s.Language, s.Star, s.User, s.Birth);
         break;

@@ -124,7 +124,7 @@ void TestDamagedFiles::settingsSurviveAStartAndAClose_data() {
 // the close writes over it, the user is told once, and the next start has nothing to say.
 void TestDamagedFiles::settingsSurviveAStartAndAClose() {
     QFETCH(bool, english);
-    const QByteArray original = "[Chronovital]\r\nLeft=20\r\nTop=30\r\nPoints=0\r\nMinimize=0\r\nTips=0\r\n"
+    const QByteArray original = "[Chronovital]\r\nLeft=0\r\nTop=30\r\nPoints=0\r\nMinimize=0\r\nTips=0\r\n"
                                 "Period=45\r\nColors=0\r\nTimes=1\r\nEnglish=" +
                                 QByteArray(english ? "1" : "0") +
                                 "\r\nGood=clBlue\r\nSoso=$00123456\r\nBad=clMaroon\r\n"
@@ -141,7 +141,8 @@ void TestDamagedFiles::settingsSurviveAStartAndAClose() {
     {
         TWindowFixture f(SomeMoment, {}, false, settingsPath);
         f.Main.show();
-        QCOMPARE(f.Main.pos(), QPoint(20, 30));
+        // A place where the whole window fits on the test's 800-pixel screen: kept as it is.
+        QCOMPARE(f.Main.pos(), QPoint(0, 30));
         QCOMPARE(IsEnglish(f.Settings.Language()), english);
         QCOMPARE(f.Settings.Names(), unreadableName);
         QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(1990, 3, 15, 6, 30)));
@@ -158,7 +159,7 @@ void TestDamagedFiles::settingsSurviveAStartAndAClose() {
     cv::TIniFile saved(settingsPath);
     QCOMPARE(saved.ReadResult(), cv::TIniRead::Whole);
     const cv::TSettingsValues values = cv::ReadSettings(saved, cv::TSettingsDefaults{});
-    QCOMPARE(values.MainLeft, 20);
+    QCOMPARE(values.MainLeft, 0);
     QCOMPARE(values.MainTop, 30);
     QCOMPARE(values.Points, false);
     QCOMPARE(values.CardioidsLeft, 300);

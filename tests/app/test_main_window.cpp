@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 using cv::EncodeDateTime;
@@ -68,6 +69,8 @@ private slots:
     void windowsOffEveryScreenComeBack();
     void closeWritesEveryKey_data();
     void closeWritesEveryKey();
+    void unshownCardioidsKeepTheirPlace_data();
+    void unshownCardioidsKeepTheirPlace();
     void failedWriteNamesThePath();
     void terminationRequestClosesAndSaves();
     void languageSwitch_data();
@@ -240,12 +243,15 @@ void TestMainWindow::firstStartOpensTheHintOnce() {
     QCOMPARE(f.Main.windowTitle(), QStringLiteral("Lumivara - Set in settings"));
     QVERIFY(f.State().IsShowPoints());
     QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(2000, 1, 1)));
-    // Centred. The window frame is known only once the window is on screen, so a few pixels of
-    // it may be off. The cardioids window goes to its right, which on this 800-pixel screen lies
+    // Centred, except that a window wider than this 800-pixel screen keeps its left edge, and so
+    // its title bar, on it. The window frame is known only once the window is on screen, so a few
+    // pixels of it may be off. The cardioids window goes to its right, which on this screen lies
     // off the screen and so comes back onto it.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = f.Main.frameGeometry();
-    QVERIFY2((frame.center() - screen.center()).manhattanLength() <= 4, qPrintable(QStringLiteral(
+    const QPoint centred = screen.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    const QPoint expected(std::max(centred.x(), screen.x()), std::max(centred.y(), screen.y()));
+    QVERIFY2((frame.topLeft() - expected).manhattanLength() <= 4, qPrintable(QStringLiteral(
         "%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     QVERIFY(screen.intersects(QRect(f.Cardioids.pos(), f.Cardioids.frameGeometry().size())));
 
@@ -301,11 +307,12 @@ void TestMainWindow::showTwiceDoesTheWorkOnce() {
 }
 
 void TestMainWindow::storedSettingsAreApplied() {
-    TWindowFixture f(SomeMoment, Ini("Left=20\nTop=30\nPoints=0\nTips=0\nPeriod=45\nEnglish=0\nGood=clBlue\n"
+    // A place where the whole window fits on the test's 800x600 screen: it is kept as it is.
+    TWindowFixture f(SomeMoment, Ini("Left=0\nTop=10\nPoints=0\nTips=0\nPeriod=45\nEnglish=0\nGood=clBlue\n"
                                       "Names=Анна; \"А\", Б\nBirth=15.03.1990 06:30:00\nHint=1\n"
                                       "[Cardioids]\nLeft=300\nTop=40\n"));
     f.Main.show();
-    QCOMPARE(f.Main.pos(), QPoint(20, 30));
+    QCOMPARE(f.Main.pos(), QPoint(0, 10));
     QCOMPARE(f.Cardioids.pos(), QPoint(300, 40));
     QVERIFY(!f.State().IsShowPoints());
     QVERIFY(!f.Settings.Tips());
@@ -334,15 +341,45 @@ void TestMainWindow::badSettingsFallBackToDefaults() {
     QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(EncodeDateTime(2000, 1, 1)));
     QVERIFY(!f.Main.IsHintShown());
     QVERIFY(f.Main.IsShown());
-    QCOMPARE(f.Sink.Messages, QStringList());
+    // The birth text that is no date is kept in the file, and the user is told so once.
+    QCOMPARE(f.Sink.Messages.size(), 1);
+    QVERIFY2(f.Sink.Messages.front().contains(QStringLiteral("\"yesterday\"")), qPrintable(f.Sink.Messages.front()));
 }
 
 void TestMainWindow::windowsOffEveryScreenComeBack() {
     TWindowFixture f(SomeMoment, Ini("Left=5000\nTop=-4000\n[Cardioids]\nLeft=-3000\nTop=20\n"));
     f.Main.show();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(screen.intersects(f.Main.frameGeometry()));
-    QVERIFY(screen.intersects(QRect(f.Cardioids.pos(), f.Cardioids.frameGeometry().size())));
+    // Whole on the screen; the main window, wider than this 800-pixel screen, with its top-left
+    // corner (the title bar) on it.
+    QVERIFY(screen.contains(f.Main.frameGeometry().topLeft()));
+    QVERIFY(screen.contains(QRect(f.Cardioids.pos(), f.Cardioids.frameGeometry().size())));
+}
+
+void TestMainWindow::unshownCardioidsKeepTheirPlace_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QByteArray>("cardioids");
+    QTest::newRow("no place: none written") << QByteArray("Left=10\nTop=20\n") << QByteArray();
+    QTest::newRow("a place: kept as it was")
+        << QByteArray("Left=10\nTop=20\n[Cardioids]\nLeft=300\nTop=40\n") << QByteArray("300,40");
+}
+
+// A cardioids window that was never shown has no place the user chose: the next start looks for
+// room beside the main window again, or finds the place the user chose before.
+void TestMainWindow::unshownCardioidsKeepTheirPlace() {
+    QFETCH(QByteArray, ini);
+    QFETCH(QByteArray, cardioids);
+    TWindowFixture f(SomeMoment, Ini(ini.constData()));
+    f.Main.show();
+    f.Cardioids.move(500, 60);
+    f.Main.close();
+    cv::TIniFile saved;
+    saved.LoadFromData(f.IniText());
+    const QByteArray place = saved.ValueExists(u"Cardioids", u"Left")
+                                 ? (saved.ReadString(u"Cardioids", u"Left", {}) + QLatin1Char(',') +
+                                    saved.ReadString(u"Cardioids", u"Top", {})).toUtf8()
+                                 : QByteArray();
+    QCOMPARE(place, cardioids);
 }
 
 void TestMainWindow::closeWritesEveryKey_data() {
@@ -361,6 +398,7 @@ void TestMainWindow::closeWritesEveryKey() {
     f.Settings.SetBirth(EncodeDateTime(1975, 8, 9, 22, 15));
     f.Settings.SetMinimize(false);
     f.Main.move(40, 50);
+    f.Find<QAction>(QStringLiteral("ActionCardioids"))->trigger();
     f.Cardioids.move(500, 60);
     QVERIFY(f.IniText().isEmpty());
     if (exitCommand)
@@ -386,6 +424,7 @@ void TestMainWindow::closeWritesEveryKey() {
     expected.Points = true;
     expected.CardioidsLeft = 500;
     expected.CardioidsTop = 60;
+    expected.CardioidsSaved = true;
     expected.Minimize = false;
     expected.Tips = true;
     expected.Period = 30;

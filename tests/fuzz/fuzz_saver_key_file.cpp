@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cv::saver::BadValuesText(reading.Problems, store.Location(), reading.Settings.Language));
 
     TTextStore saved(text);
-    cv::saver::WriteSaverSettings(saved, reading.Settings, regional);
+    cv::saver::WriteSaverSettings(saved, reading.Settings);
     const TTextStore reread(saved.Text.Text());
     const cv::saver::TSaverSettingsReading again =
         cv::saver::ReadSaverSettings(reread, regional, cv::TLanguage::English);

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                          cv::TLanguage::English};
     const cv::TSettingsValues values = cv::ReadSettings(ini, defaults, locale);
     cv::TIniFile saved = ini;
-    cv::WriteSettings(saved, values, locale);
+    cv::WriteSettings(saved, values);
     Expect(cv::ReadSettings(Parsed(saved.ToData()), defaults, locale) == values,
            "the settings the program saves read back the same");
     return 0;

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (const std::optional<cv::TDateTime> birth = cv::ParseBirth(text, locale)) {
-        const QString written = cv::FormatBirth(*birth, locale);
+        const QString written = cv::FormatBirth(*birth);
         Expect(cv::ParseBirth(written, locale) == birth, "a birth date written reads back the same");
     }
     return 0;

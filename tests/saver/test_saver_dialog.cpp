@@ -27,7 +27,6 @@ namespace {
 
 const QUrl Site(QStringLiteral("https://example.org/chronovital/"));
 const TDateTime Born = EncodeDateTime(1985, 3, 7, 14, 30, 5);
-const TIsoDateTime Iso;
 
 template <typename T> T* Find(const QWidget& w, const char* name) {
     T* child = w.findChild<T*>(QLatin1String(name));
@@ -83,7 +82,7 @@ void TestSaverDialog::captions() {
     QFETCH(bool, rus);
     QFETCH(QStringList, texts);
     TMemoryStore store;
-    TFormSettings dialog(store, Iso, Site);
+    TFormSettings dialog(store, Site);
     dialog.Fill(rus ? cv::TLanguage::Russian : cv::TLanguage::English, true, "Anna", Born);
     dialog.show();
     QCOMPARE(Find<QCheckBox>(dialog, "CheckBoxEnglish")->isChecked(), !rus);
@@ -101,7 +100,7 @@ void TestSaverDialog::captions() {
 
 void TestSaverDialog::englishSwitchesAtOnce() {
     TMemoryStore store;
-    TFormSettings dialog(store, Iso, Site);
+    TFormSettings dialog(store, Site);
     dialog.Fill(cv::TLanguage::Russian, true, "Anna", Born);
     dialog.show();
     const QString russianCopyright = Text(dialog, "LabelCopyright");
@@ -120,7 +119,7 @@ void TestSaverDialog::englishSwitchesAtOnce() {
 
 void TestSaverDialog::layout() {
     TMemoryStore store;
-    TFormSettings dialog(store, Iso, Site);
+    TFormSettings dialog(store, Site);
     // A client area of 300 x 385 inside a border of 10.
     QCOMPARE(dialog.size(), QSize(320, 405));
     QCOMPARE(Find<QLineEdit>(dialog, "EditUser")->geometry(), QRect(100, 50, 200, 24));
@@ -137,7 +136,7 @@ void TestSaverDialog::layout() {
 
 void TestSaverDialog::userNameIsLimited() {
     TMemoryStore store;
-    TFormSettings dialog(store, Iso, Site);
+    TFormSettings dialog(store, Site);
     dialog.show();
     auto* edit = Find<QLineEdit>(dialog, "EditUser");
     edit->clear();
@@ -150,7 +149,7 @@ void TestSaverDialog::userNameIsLimited() {
 
 void TestSaverDialog::okWritesTheFourValues() {
     TMemoryStore store;
-    TFormSettings dialog(store, Iso, Site);
+    TFormSettings dialog(store, Site);
     dialog.Fill(cv::TLanguage::Russian, true, "Anna", Born);
     dialog.show();
     Click(Find<QCheckBox>(dialog, "CheckBoxEnglish"));
@@ -163,13 +162,13 @@ void TestSaverDialog::okWritesTheFourValues() {
     QTest::mouseClick(Find<QPushButton>(dialog, "BitBtnOk"), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(store.Writes, (std::vector<std::string>{"English=number:1", "Star=number:0", "User=text:Иван",
-                                                     "Birth=text:1990-12-31 23:45:00"}));
+                                                     "Birth=text:31.12.1990 23:45:00"}));
     QCOMPARE(store.Commits, 1);
 }
 
 void TestSaverDialog::closeBoxWritesNothing() {
     TMemoryStore store;
-    TFormSettings dialog(store, Iso, Site);
+    TFormSettings dialog(store, Site);
     dialog.Fill(cv::TLanguage::Russian, true, "Anna", Born);
     dialog.show();
     Click(Find<QCheckBox>(dialog, "CheckBoxEnglish"));
@@ -186,7 +185,7 @@ void TestSaverDialog::roundTripThroughTheKeyFile() {
     const TQtRegionalDateTime dates(QLocale(QLocale::Russian, QLocale::Russia));
     {
         TKeyFileStore store(path);
-        TFormSettings dialog(store, dates, Site);
+        TFormSettings dialog(store, Site);
         dialog.Fill(cv::TLanguage::English, false, "Анна \"Ан\" Петрова", Born);
         dialog.show();
         QTest::mouseClick(Find<QPushButton>(dialog, "BitBtnOk"), Qt::LeftButton);
@@ -206,7 +205,7 @@ void TestSaverDialog::failedWriteIsTold() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     TKeyFileStore store(dir.filePath(QStringLiteral("blocked/ChronovitalSaver.conf")));
-    TFormSettings dialog(store, Iso, Site);
+    TFormSettings dialog(store, Site);
     QStringList told;
     dialog.SetErrorReporter([&told](const QString& text) { told << text; });
     dialog.Fill(cv::TLanguage::English, true, "Anna", Born);
@@ -238,7 +237,7 @@ void TestSaverDialog::siteLink() {
     QFETCH(QUrl, page);
     QFETCH(QString, label);
     TMemoryStore store;
-    TFormSettings dialog(store, Iso, site);
+    TFormSettings dialog(store, site);
     QList<QUrl> opened;
     dialog.SetSiteOpener([&opened](const QUrl& url) {
         opened << url;
@@ -255,7 +254,7 @@ void TestSaverDialog::siteLink() {
 
 void TestSaverDialog::setParamShowsModally() {
     TMemoryStore store;
-    TFormSettings dialog(store, Iso, Site);
+    TFormSettings dialog(store, Site);
     bool modal = false;
     QString title;
     QTimer::singleShot(0, &dialog, [&] {
@@ -267,7 +266,7 @@ void TestSaverDialog::setParamShowsModally() {
     QVERIFY(modal);
     QCOMPARE(title, QStringLiteral("Settings"));
     QCOMPARE(store.Commits, 1);
-    QCOMPARE(store.Writes.back(), std::string("Birth=text:1985-03-07 14:30:05"));
+    QCOMPARE(store.Writes.back(), std::string("Birth=text:07.03.1985 14:30:05"));
 }
 
 QTEST_MAIN(TestSaverDialog)

@@ -3,6 +3,7 @@
 
 #include "SaverFakes.h"
 
+#include "model/StoredDateTime.h"
 #include "saver/KeyFile.h"
 #include "saver/SaverSettings.h"
 #include "saver/qt/KeyFileStore.h"
@@ -61,6 +62,8 @@ private slots:
     void keyFileStoreMissingFile();
     void keyFileStoreWrongKinds();
     void keyFileStoreRoundTrip();
+    void keyFileFromOtherLocales_data();
+    void keyFileFromOtherLocales();
     void keyFileStoreCommitFails();
     void regionalRoundTrip_data();
     void regionalRoundTrip();
@@ -103,6 +106,15 @@ void TestSaverSettings::read_data() {
                                          {"User", S::Text("Anna")},
                                          {"Birth", S::Text("1985-03-07 14:30:05")}}
                               << true << TSaverSettings{cv::TLanguage::English, false, "Anna", Born} << P{};
+    QTest::newRow("Birth in the fixed form") << TValues{{"Birth", S::Text("07.03.1985 14:30:05")}} << false
+                                             << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, Born} << P{};
+    QTest::newRow("Birth in another region's form")
+        << TValues{{"Birth", S::Text("12/24/1985 2:30:05 PM")}} << false
+        << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, EncodeDateTime(1985, 12, 24, 14, 30, 5)} << P{};
+    QTest::newRow("Birth with month and day in doubt")
+        << TValues{{"Birth", S::Text("3/7/1985 2:30:05 PM")}} << false
+        << TSaverSettings{cv::TLanguage::English, true, EnglishDefault, defaultBirth}
+        << P{TBadStoredValue{"Birth", "3/7/1985 2:30:05 PM", TBadStoredValue::TWhy::NotADate}};
     QTest::newRow("an empty user stays empty")
         << TValues{{"User", S::Text("")}} << false
         << TSaverSettings{cv::TLanguage::English, true, "", defaultBirth} << P{};
@@ -148,9 +160,9 @@ void TestSaverSettings::read() {
 
 void TestSaverSettings::writeInOrder() {
     TMemoryStore store;
-    WriteSaverSettings(store, TSaverSettings{cv::TLanguage::Russian, false, "Иван", Born}, TIsoDateTime());
+    WriteSaverSettings(store, TSaverSettings{cv::TLanguage::Russian, false, "Иван", Born});
     QCOMPARE(store.Writes, (std::vector<std::string>{"English=number:0", "Star=number:0", "User=text:Иван",
-                                                     "Birth=text:1985-03-07 14:30:05"}));
+                                                     "Birth=text:07.03.1985 14:30:05"}));
     QCOMPARE(store.Commits, 1);
     // What is written reads back.
     const TSaverSettingsReading back = ReadSaverSettings(store, TIsoDateTime(), cv::TLanguage::English);
@@ -289,13 +301,47 @@ void TestSaverSettings::keyFileStoreRoundTrip() {
     const TQtRegionalDateTime dates(QLocale(QLocale::English, QLocale::UnitedStates));
     {
         TKeyFileStore store(path);
-        WriteSaverSettings(store, TSaverSettings{cv::TLanguage::English, false, "Anna \"Nan\"", Born}, dates);
+        WriteSaverSettings(store, TSaverSettings{cv::TLanguage::English, false, "Anna \"Nan\"", Born});
     }
     QVERIFY(FileText(path).contains("English=dword:00000001\nStar=dword:00000000\nUser=\"Anna \\\"Nan\\\"\"\n"
-                                    "Birth=\"3/7/1985 2:30:05 PM\"\n"));
+                                    "Birth=\"07.03.1985 14:30:05\"\n"));
     const TSaverSettingsReading back = ReadSaverSettings(TKeyFileStore(path), dates, cv::TLanguage::Russian);
     QVERIFY(back.Problems.empty());
     QVERIFY(back.Settings == (TSaverSettings{cv::TLanguage::English, false, "Anna \"Nan\"", Born}));
+}
+
+void TestSaverSettings::keyFileFromOtherLocales_data() {
+    QTest::addColumn<QLocale>("writer");
+    QTest::addColumn<QLocale>("reader");
+    const QList<QLocale> locales{QLocale(QLocale::English, QLocale::UnitedStates),
+                                 QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                 QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Russian, QLocale::Russia)};
+    for (const QLocale& writer : locales)
+        for (const QLocale& reader : locales)
+            if (writer != reader)
+                QTest::newRow(qPrintable(writer.name() + QStringLiteral(" read under ") + reader.name()))
+                    << writer << reader;
+}
+
+// A key file that an earlier version wrote in one region's form ("/c" under en_US) is read in
+// another ("/s" under ru_RU) without a complaint; the next "OK" writes the fixed form.
+void TestSaverSettings::keyFileFromOtherLocales() {
+    QFETCH(QLocale, writer);
+    QFETCH(QLocale, reader);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ChronovitalSaver.conf"));
+    for (const TDateTime birth : {EncodeDateTime(2000, 1, 15, 19, 8), EncodeDateTime(1985, 12, 24, 7, 5, 9)}) {
+        const std::string text = TQtRegionalDateTime(writer).FormatBirth(birth);
+        WriteFile(path, QByteArray("English=dword:00000001\nBirth=") + TextValueText(text).c_str() + "\n");
+        const TSaverSettingsReading reading = ReadSaverSettings(TKeyFileStore(path), TQtRegionalDateTime(reader), cv::TLanguage::Russian);
+        QVERIFY2(reading.Problems.empty(), text.c_str());
+        QCOMPARE(reading.Settings.Birth, birth);
+
+        TKeyFileStore store(path);
+        WriteSaverSettings(store, reading.Settings);
+        QVERIFY(FileText(path).contains(
+            QByteArray("Birth=\"") + QByteArray::fromStdString(FormatStoredDateTime(birth)) + "\"\n"));
+    }
 }
 
 void TestSaverSettings::keyFileStoreCommitFails() {

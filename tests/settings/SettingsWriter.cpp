@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
         cv::TSettingsLoad load = file.Load();
         cv::TSettingsValues values = cv::ReadSettings(load.Ini, defaults, QLocale::c());
         values.Names = round % 2 == 0 ? QStringLiteral("even") : QStringLiteral("odd");
-        cv::WriteSettings(load.Ini, values, QLocale::c());
+        cv::WriteSettings(load.Ini, values);
         std::fputc('<', stdout);
         std::fflush(stdout);
         if (!file.Save(load))

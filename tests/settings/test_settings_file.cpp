@@ -2,6 +2,7 @@
 // store and come back, where the file lives, the copy kept of a file that could not be read
 // whole, and a save that never leaves half a file, not even when the writer is killed.
 
+#include "platform/qt/QtDateTime.h"
 #include "settings/ColorNames.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsFile.h"
@@ -32,11 +33,12 @@ constexpr TColor Yellow = 0x00FFFF;
 constexpr TColor Red = 0x0000FF;
 
 // The message of a load in a language: the store's language puts its translation in place.
-QString LoadMessageIn(bool inEnglish, const TSettingsFile& file, const TSettingsLoad& load) {
+QString LoadMessageIn(bool inEnglish, const TSettingsFile& file, const TSettingsLoad& load,
+                      const TSettingsValues& values = {}) {
     TSettingsStore store;
     store.SetLanguage(LanguageOf(inEnglish));
     const TInterfaceLanguage language(store);
-    return file.LoadMessage(load);
+    return file.LoadMessage(load, values);
 }
 
 TSettingsDefaults Defaults(TLanguage language = TLanguage::English) {
@@ -70,6 +72,7 @@ TSettingsValues SampleValues() {
     v.Points = false;
     v.CardioidsLeft = 1500;
     v.CardioidsTop = 700;
+    v.CardioidsSaved = true;
     v.Minimize = false;
     v.Tips = false;
     v.Period = 45;
@@ -109,16 +112,18 @@ private slots:
     void colorsWritten();
     void birthWritten_data();
     void birthWritten();
+    void birthFromOtherLocales_data();
+    void birthFromOtherLocales();
     void birthRead_data();
     void birthRead();
+    void unreadBirthKept_data();
+    void unreadBirthKept();
     void everyKeyWrittenOnceInOrder();
     void storeRoundTrip_data();
     void storeRoundTrip();
     void appliedInFileOrder();
     void valuesRoundTrip_data();
     void valuesRoundTrip();
-    void keepOnScreen_data();
-    void keepOnScreen();
     void location_data();
     void location();
     void locationOfTheProgram();
@@ -152,6 +157,7 @@ void TestSettingsFile::missingFileGivesDefaults() {
     QCOMPARE(v.Points, true);
     QCOMPARE(v.CardioidsLeft, 557 + 805);
     QCOMPARE(v.CardioidsTop, 240);
+    QVERIFY(!v.CardioidsSaved);
     QCOMPARE(v.Minimize, true);
     QCOMPARE(v.Tips, true);
     QCOMPARE(v.Period, 15);
@@ -262,40 +268,85 @@ void TestSettingsFile::colorsWritten() {
     TSettingsValues values = SampleValues();
     values.Soso = color;
     TIniFile ini;
-    WriteSettings(ini, values, QLocale::c());
+    WriteSettings(ini, values);
     QCOMPARE(ini.ReadString(u"Chronovital", u"Soso", {}), text);
     QCOMPARE(ReadSettings(Parse(ini.ToData()), Defaults(), QLocale::c()).Soso, color);
 }
 
+// The locales the tests write and read the birth date in: their dates and times differ in order,
+// separators, year digits and the clock's hours.
+QList<QLocale> BirthLocales() {
+    return {QLocale(QLocale::English, QLocale::UnitedStates),  // M/d/yy, h:mm:ss AP t
+            QLocale(QLocale::English, QLocale::UnitedKingdom), // dd/MM/yyyy, HH:mm:ss t
+            QLocale(QLocale::German, QLocale::Germany),        // dd.MM.yy, HH:mm:ss t
+            QLocale(QLocale::Russian, QLocale::Russia)};       // dd.MM.yyyy, HH:mm:ss t
+}
+
+// What earlier versions wrote: the locale's short date with four year digits, a blank and its
+// long time without the zone; the date alone at midnight.
+QString RegionalBirthText(TDateTime birth, const QLocale& locale) {
+    const DateTimeParts p = DecodeDateTime(birth);
+    QString text = locale.toString(QDate(p.Year, p.Month, p.Day),
+                                   platform::WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
+    if (p.Hour != 0 || p.Minute != 0 || p.Second != 0)
+        text += QLatin1Char(' ') + locale.toString(QTime(p.Hour, p.Minute, p.Second),
+                                                    platform::WithoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    return text;
+}
+
 void TestSettingsFile::birthWritten_data() {
-    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<TDateTime>("birth");
     QTest::addColumn<QString>("text");
 
-    const QLocale us(QLocale::English, QLocale::UnitedStates);  // M/d/yy, h:mm:ss AP t
-    const QLocale de(QLocale::German, QLocale::Germany);        // dd.MM.yy, HH:mm:ss t
-    const QLocale ru(QLocale::Russian, QLocale::Russia);        // dd.MM.yyyy, HH:mm:ss t
-    QTest::newRow("C, with time") << QLocale::c() << EncodeDateTime(2020, 2, 5, 14, 39) << "5 Feb 2020 14:39:00";
-    QTest::newRow("C, midnight") << QLocale::c() << EncodeDateTime(2000, 1, 1) << "1 Jan 2000";
-    QTest::newRow("Russian, midnight") << ru << EncodeDateTime(1935, 2, 1) << "01.02.1935";
-    QTest::newRow("Russian, one second past") << ru << EncodeDateTime(1935, 2, 1, 0, 0, 1) << "01.02.1935 00:00:01";
-    QTest::newRow("German two-digit year") << de << EncodeDateTime(1935, 2, 1, 6, 7, 8) << "01.02.1935 06:07:08";
-    QTest::newRow("US two-digit year, midnight") << us << EncodeDateTime(1935, 2, 1) << "2/1/1935";
-    QTest::newRow("US afternoon") << us << EncodeDateTime(2041, 12, 31, 13, 5, 7) << "12/31/2041 1:05:07 PM";
-    QTest::newRow("before 1899") << ru << EncodeDateTime(1752, 10, 1, 9, 30) << "01.10.1752 09:30:00";
+    QTest::newRow("with time") << EncodeDateTime(2020, 2, 5, 14, 39) << "05.02.2020 14:39:00";
+    QTest::newRow("midnight") << EncodeDateTime(2000, 1, 1) << "01.01.2000 00:00:00";
+    QTest::newRow("one second past") << EncodeDateTime(1935, 2, 1, 0, 0, 1) << "01.02.1935 00:00:01";
+    QTest::newRow("afternoon") << EncodeDateTime(2041, 12, 31, 13, 5, 7) << "31.12.2041 13:05:07";
+    QTest::newRow("before 1899") << EncodeDateTime(1752, 10, 1, 9, 30) << "01.10.1752 09:30:00";
 }
 
+// One form under every locale, and every locale reads it back.
 void TestSettingsFile::birthWritten() {
-    QFETCH(QLocale, locale);
     QFETCH(TDateTime, birth);
     QFETCH(QString, text);
 
     TSettingsValues values = SampleValues();
     values.Birth = birth;
     TIniFile ini;
-    WriteSettings(ini, values, locale);
+    WriteSettings(ini, values);
     QCOMPARE(ini.ReadString(u"Chronovital", u"Birth", {}), text);
-    QCOMPARE(ReadSettings(Parse(ini.ToData()), Defaults(), locale).Birth, birth);
+    QList<QLocale> locales = BirthLocales();
+    locales << QLocale::c();
+    for (const QLocale& locale : locales)
+        QCOMPARE(ReadSettings(Parse(ini.ToData()), Defaults(), locale).Birth, birth);
+}
+
+void TestSettingsFile::birthFromOtherLocales_data() {
+    QTest::addColumn<QLocale>("writer");
+    QTest::addColumn<QLocale>("reader");
+    for (const QLocale& writer : BirthLocales())
+        for (const QLocale& reader : BirthLocales())
+            if (writer != reader)
+                QTest::newRow(qPrintable(writer.name() + QStringLiteral(" read under ") + reader.name()))
+                    << writer << reader;
+}
+
+// A profile written by an earlier version under one locale keeps its birth date under another,
+// and the next save writes it in the fixed form. Day 15 and 23 hours leave no doubt about which
+// number is the day and which the hour.
+void TestSettingsFile::birthFromOtherLocales() {
+    QFETCH(QLocale, writer);
+    QFETCH(QLocale, reader);
+    for (const TDateTime birth : {EncodeDateTime(2000, 1, 15, 19, 8), EncodeDateTime(1985, 12, 24, 7, 5, 9),
+                                  EncodeDateTime(1999, 3, 31)}) {
+        const QString text = RegionalBirthText(birth, writer);
+        TSettingsValues values = ReadText("Birth=" + text.toUtf8(), reader);
+        QVERIFY2(values.Birth == birth, qPrintable(text));
+        QVERIFY(values.BirthUnread.isEmpty());
+        TIniFile ini;
+        WriteSettings(ini, values);
+        QCOMPARE(ini.ReadString(u"Chronovital", u"Birth", {}), FormatBirth(birth));
+    }
 }
 
 void TestSettingsFile::birthRead_data() {
@@ -316,7 +367,15 @@ void TestSettingsFile::birthRead_data() {
     QTest::newRow("default text, US") << us << "01.01.2000 00:00:00" << fallback;
     QTest::newRow("fixed format with time") << QLocale::c() << "24.12.1970 18:30:00" << EncodeDateTime(1970, 12, 24, 18, 30);
     QTest::newRow("fixed format, date only") << de << "24.12.1970" << EncodeDateTime(1970, 12, 24);
+    QTest::newRow("ISO under Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "1985-12-24 07:05:09"
+                                       << EncodeDateTime(1985, 12, 24, 7, 5, 9);
+    QTest::newRow("US with a narrow no-break space") << QLocale::c() << "12/24/1985 7:05:09\u202FPM"
+                                                     << EncodeDateTime(1985, 12, 24, 19, 5, 9);
+    QTest::newRow("US morning under German") << de << "12/24/1985 7:05 AM" << EncodeDateTime(1985, 12, 24, 7, 5);
+    QTest::newRow("12 AM is the first hour") << de << "1/13/1990 12:30:00 AM" << EncodeDateTime(1990, 1, 13, 0, 30);
+    QTest::newRow("day first with slashes") << QLocale::c() << "24/12/1985" << EncodeDateTime(1985, 12, 24);
     QTest::newRow("no date") << de << "yesterday" << fallback;
+    QTest::newRow("13 PM") << de << "1/13/1990 13:30:00 PM" << fallback;
     QTest::newRow("no such day") << de << "30.02.1990" << fallback;
     QTest::newRow("no such time") << de << "01.02.1990 25:00:00" << fallback;
     QTest::newRow("empty") << de << "" << fallback;
@@ -329,9 +388,49 @@ void TestSettingsFile::birthRead() {
     QCOMPARE(ReadText("Birth=" + text.toUtf8(), locale).Birth, expected);
 }
 
+void TestSettingsFile::unreadBirthKept_data() {
+    QTest::addColumn<QLocale>("reader");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no date") << QLocale::c() << "the day I was born";
+    // 1 February or 2 January: neither is chosen for the user.
+    QTest::newRow("US afternoon under British") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                << "1/2/2000 7:08:00 PM";
+    QTest::newRow("month and day in doubt under Russian") << QLocale(QLocale::Russian, QLocale::Russia)
+                                                          << "3/4/1990 10:00:00";
+}
+
+// A birth text that cannot be read shows as the default and is written back as it was, until the
+// user chooses a birth date.
+void TestSettingsFile::unreadBirthKept() {
+    QFETCH(QLocale, reader);
+    QFETCH(QString, text);
+    TSettingsValues values = ReadText("Birth=" + text.toUtf8(), reader);
+    QCOMPARE(values.Birth, EncodeDateTime(2000, 1, 1));
+    QCOMPARE(values.BirthUnread, text);
+    // Told once, at the load, in the program's language, with the text and the file.
+    const TSettingsFile file(QStringLiteral("/nowhere/Chronovital.ini"), QStringLiteral("/nowhere/Chronovital.ini"));
+    for (const bool english : {true, false}) {
+        const QString message = LoadMessageIn(english, file, TSettingsLoad(), values);
+        QVERIFY2(message.contains(text) && message.contains(QDir::toNativeSeparators(file.Path())), qPrintable(message));
+        QCOMPARE(message.contains(QStringLiteral("could not be read")), english);
+    }
+
+    TSettingsStore store;
+    ApplySettings(values, store);
+    CollectSettings(store, values);
+    TIniFile ini;
+    WriteSettings(ini, values);
+    QCOMPARE(ini.ReadString(u"Chronovital", u"Birth", {}), text);
+
+    store.SetBirth(EncodeDateTime(1970, 6, 1, 12));
+    CollectSettings(store, values);
+    WriteSettings(ini, values);
+    QCOMPARE(ini.ReadString(u"Chronovital", u"Birth", {}), QStringLiteral("01.06.1970 12:00:00"));
+}
+
 void TestSettingsFile::everyKeyWrittenOnceInOrder() {
     TIniFile ini;
-    WriteSettings(ini, SampleValues(), QLocale::c());
+    WriteSettings(ini, SampleValues());
     QCOMPARE(ini.Sections(), QStringList({"Chronovital", "Cardioids"}));
     // "Tips" goes out a second time after "Times"; the file still holds it once, in first place.
     QCOMPARE(ini.Keys(u"Chronovital"), QStringList({"Left", "Top", "Points", "Minimize", "Tips", "Period", "Colors",
@@ -343,6 +442,13 @@ void TestSettingsFile::everyKeyWrittenOnceInOrder() {
     QCOMPARE(ini.Keys(u"Cardioids"), QStringList({"Left", "Top"}));
     QCOMPARE(ini.ReadString(u"Chronovital", u"Tips", {}), QStringLiteral("0"));
     QCOMPARE(ini.ReadString(u"Chronovital", u"Hint", {}), QStringLiteral("1"));
+
+    // A cardioids window without a place of its own leaves its section out.
+    TSettingsValues unplaced = SampleValues();
+    unplaced.CardioidsSaved = false;
+    TIniFile without;
+    WriteSettings(without, unplaced);
+    QCOMPARE(without.Sections(), QStringList({"Chronovital"}));
 }
 
 void TestSettingsFile::storeRoundTrip_data() {
@@ -382,6 +488,7 @@ void TestSettingsFile::storeRoundTrip() {
     values.Points = !applied.Points;
     values.CardioidsLeft = 13;
     values.CardioidsTop = 14;
+    values.CardioidsSaved = true;
     values.Hint = !applied.Hint;
     CollectSettings(store, values);
 
@@ -391,6 +498,7 @@ void TestSettingsFile::storeRoundTrip() {
     expected.Points = !applied.Points;
     expected.CardioidsLeft = 13;
     expected.CardioidsTop = 14;
+    expected.CardioidsSaved = true;
     expected.Hint = !applied.Hint;
     QCOMPARE(values.Period, expected.Period);
     QCOMPARE(values.Names, expected.Names);
@@ -445,7 +553,7 @@ void TestSettingsFile::valuesRoundTrip() {
     const TSettingsValues values = SampleValues();
 
     TIniFile written(path);
-    WriteSettings(written, values, locale);
+    WriteSettings(written, values);
     QString error;
     QVERIFY2(written.Save(&error), qPrintable(error));
 
@@ -453,30 +561,6 @@ void TestSettingsFile::valuesRoundTrip() {
     QCOMPARE(read.Birth, values.Birth);
     QCOMPARE(read.Names, values.Names);
     QVERIFY(read == values);
-}
-
-void TestSettingsFile::keepOnScreen_data() {
-    QTest::addColumn<QPoint>("topLeft");
-    QTest::addColumn<QPoint>("expected");
-
-    // A primary screen with a second one on its left.
-    QTest::newRow("on the primary screen") << QPoint(100, 100) << QPoint(100, 100);
-    QTest::newRow("on the left screen") << QPoint(-1200, 50) << QPoint(-1200, 50);
-    QTest::newRow("partly on a screen") << QPoint(1900, 1000) << QPoint(1900, 1000);
-    QTest::newRow("right of every screen") << QPoint(1920, 0) << QPoint(557, 240);
-    QTest::newRow("below every screen") << QPoint(0, 1080) << QPoint(557, 240);
-    QTest::newRow("far away") << QPoint(30000, -30000) << QPoint(557, 240);
-    QTest::newRow("above the left screen") << QPoint(-1280, -700) << QPoint(557, 240);
-}
-
-void TestSettingsFile::keepOnScreen() {
-    QFETCH(QPoint, topLeft);
-    QFETCH(QPoint, expected);
-    const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(-1280, 0, 1280, 1024)};
-    QCOMPARE(KeepOnScreen(topLeft, MainWindow, screens, screens.front()), expected);
-    // The centre is the primary screen's, wherever that screen lies.
-    if (expected != topLeft)
-        QCOMPARE(KeepOnScreen(topLeft, MainWindow, screens, screens.back()), QPoint(-1280 + 237, 212));
 }
 
 void TestSettingsFile::location_data() {
@@ -625,7 +709,7 @@ void TestSettingsFile::damagedFileKeptBeforeWriting() {
         QCOMPARE(values, ReadSettings(TIniFile(), Defaults(), QLocale::c()));
     }
     values.Names = QStringLiteral("Петрова");
-    WriteSettings(load.Ini, values, QLocale::c());
+    WriteSettings(load.Ini, values);
     QString error;
     QVERIFY2(file.Save(load, &error), qPrintable(error));
 
@@ -701,7 +785,7 @@ void TestSettingsFile::notAFileNotWritten() {
     QCOMPARE(load.Ini.ReadResult(), cv::TIniRead::NotAFile);
     QVERIFY(!load.CopyNeeded);
     QCOMPARE(LoadMessageIn(true, file, load), QString());
-    WriteSettings(load.Ini, SampleValues(), QLocale::c());
+    WriteSettings(load.Ini, SampleValues());
     QString error;
     QVERIFY(!file.Save(load, &error));
     QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
@@ -725,7 +809,7 @@ void TestSettingsFile::killedWriterLeavesOldOrNew() {
 
     // Large enough that a good part of each save is spent writing.
     TIniFile start;
-    WriteSettings(start, SampleValues(), QLocale::c());
+    WriteSettings(start, SampleValues());
     for (int i = 0; i < 4000; ++i)
         start.WriteString(u"Notes", QStringLiteral("Line%1").arg(i), QStringLiteral("kept %1 ").arg(i).repeated(4));
     const QByteArray original = start.ToData();
@@ -734,7 +818,7 @@ void TestSettingsFile::killedWriterLeavesOldOrNew() {
         ini.LoadFromData(original);
         TSettingsValues values = ReadSettings(ini, Defaults(), QLocale::c());
         values.Names = QString::fromLatin1(names);
-        WriteSettings(ini, values, QLocale::c());
+        WriteSettings(ini, values);
         return ini.ToData();
     };
     const QList<QByteArray> whole{original, written("even"), written("odd")};

@@ -12,6 +12,7 @@
 #include <doctest/doctest.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 using namespace cv;
@@ -61,7 +62,7 @@ TEST_CASE("the four values are written as REG_DWORD and REG_SZ and read back") {
     TRegistryStore store(HKEY_CURRENT_USER, key.Subkey);
     const TSaverSettings written{cv::TLanguage::English, false, "Анна \"Nan\" Petrova",
                                  EncodeDateTime(1985, 3, 7, 14, 30, 5)};
-    WriteSaverSettings(store, written, Russian());
+    WriteSaverSettings(store, written);
 
     const platform::win32::TRegistryKey raw = key.Open();
     CHECK(raw.Read(L"English")->Type == REG_DWORD);
@@ -143,9 +144,25 @@ TEST_CASE("a value of the wrong type is a problem and its setting takes the defa
     }
 }
 
-TEST_CASE("a birth text that is no date and time in the regional format is a problem") {
-    for (const wchar_t* text : {L"1985-03-07 14:30:05", L"07.03.1985", L"32.01.1985 10:00:00", L"07.03.1985 24:00:00",
-                                L"07.03.1985 14:30:05 and more", L""}) {
+TEST_CASE("a birth text in another form that names one moment is read") {
+    const std::pair<const wchar_t*, TDateTime> cases[] = {
+        {L"1985-03-07 14:30:05", EncodeDateTime(1985, 3, 7, 14, 30, 5)},
+        {L"07.03.1985", EncodeDateTime(1985, 3, 7)},
+    };
+    for (const auto& [text, moment] : cases) {
+        CAPTURE(platform::win32::Utf8(text));
+        TTestKey key(L"otherform");
+        WriteRaw(key, L"Birth", REG_SZ, Utf16(text));
+        const TSaverSettingsReading reading =
+            ReadSaverSettings(TRegistryStore(HKEY_CURRENT_USER, key.Subkey), Russian(), cv::TLanguage::English);
+        CHECK(reading.Problems.empty());
+        CHECK(reading.Settings.Birth == moment);
+    }
+}
+
+TEST_CASE("a birth text that is no date and time in any form is a problem") {
+    for (const wchar_t* text :
+         {L"32.01.1985 10:00:00", L"07.03.1985 24:00:00", L"07.03.1985 14:30:05 and more", L""}) {
         CAPTURE(platform::win32::Utf8(text));
         TTestKey key(L"notadate");
         WriteRaw(key, L"Birth", REG_SZ, Utf16(text));

@@ -38,7 +38,7 @@ bool Checked(HWND box) {
 
 struct TFixture {
     explicit TFixture(std::wstring site = L"https://lumivara.example/")
-        : Store(HKEY_CURRENT_USER, Key.Subkey), Form(Store, Dates, std::move(site)) {
+        : Store(HKEY_CURRENT_USER, Key.Subkey), Form(Store, std::move(site)) {
         Form.SetSiteOpener([this](HWND, const std::wstring& page) { Opened.push_back(page); });
         Form.SetErrorReporter([this](HWND, const std::wstring& text) { Errors.push_back(text); });
     }
@@ -150,8 +150,7 @@ public:
 
 TEST_CASE("a write that fails is told, and the dialog still closes") {
     TReadOnlyStore store;
-    const TWin32RegionalDateTime dates(L"dd.MM.yyyy", L"HH:mm:ss");
-    TFormSettings form(store, dates, L"https://lumivara.example/");
+    TFormSettings form(store, L"https://lumivara.example/");
     std::vector<std::wstring> errors;
     form.SetErrorReporter([&](HWND, const std::wstring& text) { errors.push_back(text); });
     form.Fill(cv::TLanguage::English, true, "Anna", EncodeDateTime(1985, 3, 7));
