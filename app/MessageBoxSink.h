@@ -3,23 +3,38 @@
 
 #include "db/MessageSink.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 namespace cv {
 
 class TMessageBoxSink final : public TMessageSink {
 public:
-    // parent only centres the boxes; it may be null or go away before the sink does.
-    explicit TMessageBoxSink(QWidget* parent = nullptr);
+    // Where unattended messages go: one text, caption and message, per call.
+    using TLog = std::function<void(const QString&)>;
+
+    // parent only centres the boxes; it may be null or go away before the sink does. log is
+    // standard error unless a test gives its own.
+    explicit TMessageBoxSink(QWidget* parent = nullptr, TLog log = {});
 
     void SetParent(QWidget* parent) { Parent = parent; }
 
     void ShowMessage(const QString& text) override;
     void ShowErrorBox(const QString& caption, const QString& text) override;
+    void SetUnattended(bool unattended) override;
 
 private:
+    void Show(QMessageBox::Icon icon, const QString& caption, const QString& text);
+    void Log(const QString& caption, const QString& text) const;
+
     QPointer<QWidget> Parent;
+    TLog LogLine;
+    bool Unattended = false;
+    // The box up now, closed when nobody can answer it any more.
+    QPointer<QMessageBox> Current;
 };
 
 } // namespace cv

@@ -120,7 +120,8 @@ TFrame ComputeFrame(const TFrameInput& input) {
 
     f.DateText = DateText(input.Now, s.Language);
     f.TimeText = TimeText(input.Now, input.TimeSeparator);
-    f.CloseText = SaverTexts(s.Language).Close;
+    if (input.HandlesKeys)
+        f.CloseText = SaverTexts(s.Language).Close;
     f.UserText = UserText(s.User, s.Birth, input.TimeSeparator);
     f.SiteText = input.SiteText;
     f.TitleText = SaverTexts(s.Language).Title;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace cv::saver {
 
@@ -63,6 +64,20 @@ void TSaverWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void TSaverWindow::wheelEvent(QWheelEvent* event) {
     event->accept();
+}
+
+bool TSaverWindow::event(QEvent* event) {
+    // Only a window on the screen can be given the focus and the keyboard, so this waits for the
+    // window system to show it rather than for the show call.
+    if (event->type() == QEvent::Expose && TakesKeyboard && !KeyboardTaken && windowHandle() != nullptr &&
+        windowHandle()->isExposed()) {
+        KeyboardTaken = true;
+        raise();
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
+        grabKeyboard();
+    }
+    return QWidget::event(event);
 }
 
 void TSaverWindow::MouseEvent() {
