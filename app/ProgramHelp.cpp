@@ -12,7 +12,9 @@ namespace cv {
 
 TProgramHelp::TProgramHelp() : OpenHelp(platform::OpenHelpFile), HelpFolder(cv::HelpFolder()) {}
 
-void TProgramHelp::SetHelpOpener(TOpener open) { OpenHelp = std::move(open); }
+void TProgramHelp::SetHelpOpener(TOpener open) {
+    OpenHelp = std::move(open);
+}
 void TProgramHelp::SetHelpFolder(const QString& folder) { HelpFolder = folder; }
 
 namespace {

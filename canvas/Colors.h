@@ -54,6 +54,8 @@ constexpr bool LookAlike(TColor a, TColor b) {
 }
 
 // Black or white, whichever stands out against c.
-constexpr TColor ContrastingColor(TColor c) { return Luma(c) > 140 ? clBlack : clWhite; }
+constexpr TColor ContrastingColor(TColor c) {
+    return Luma(c) > 140 ? clBlack : clWhite;
+}
 
 } // namespace cv

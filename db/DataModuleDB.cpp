@@ -203,7 +203,8 @@ struct TDataModuleDB::TState {
         const QString file = FilePath();
         const QString name = QFileInfo(Path).fileName();
         // A folder in the file's place makes SQLite speak of a disk I/O error, which it is not.
-        const QString said = QFileInfo(Path).isDir() ? TDataModuleDB::tr("it is a folder, not a file") : cause.Text();
+        const QString said =
+            QFileInfo(Path).isDir() ? TDataModuleDB::tr("it is a folder, not a file") : cause.Text();
         Sink.ShowErrorBox(TDataModuleDB::tr("Attention!"),
                           TDataModuleDB::tr("Error:\r\nThe reference database %1 cannot be read: %2\r\n"
                                             "The meridian names and tips stay empty. Put an intact %3 in its "
@@ -333,9 +334,8 @@ TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<TLanguag
     : State(std::make_unique<TState>(databasePath, std::move(language), sink)) {
     if (!QFileInfo::exists(databasePath)) {
         // The Russian text stands as it always has; the English one names the file.
-        sink.ShowMessage(State->IsEnglish()
-                             ? tr("The database file %1 was not found!").arg(State->FilePath())
-                             : MissingFileMessage.toString());
+        sink.ShowMessage(State->IsEnglish() ? tr("The database file %1 was not found!").arg(State->FilePath())
+                                            : MissingFileMessage.toString());
         return;
     }
     State->ConnectionName = QStringLiteral("chronovital-db-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);

@@ -5,6 +5,7 @@
 
 namespace cv::platform {
 
+#ifndef _WIN32
 namespace {
 
 bool IsSet(const char* name) {
@@ -13,6 +14,7 @@ bool IsSet(const char* name) {
 }
 
 } // namespace
+#endif
 
 bool HasGraphicalDesktop(int argc, const char* const* argv) {
 #ifdef _WIN32

@@ -95,7 +95,8 @@ TFrameExtent MeasureFrame(TCanvas& measure, const TFrame& frame) {
     return std::move(extent.Extent);
 }
 
-TLayoutFit FitLayout(TCanvas& measure, int width, int height, const std::function<TFrame(int, int)>& frameAt) {
+TLayoutFit FitLayout(TCanvas& measure, int width, int height,
+                     const std::function<TFrame(int, int)>& frameAt) {
     TLayoutFit fit{1.0, width, height};
     if (width <= 0 || height <= 0)
         return fit;
@@ -104,7 +105,8 @@ TLayoutFit FitLayout(TCanvas& measure, int width, int height, const std::functio
     constexpr double Step = 0.9;
     constexpr double Smallest = 0.05;
     for (double scale = 1.0; scale >= Smallest; scale *= Step) {
-        fit = {scale, static_cast<int>(std::ceil(width / scale)), static_cast<int>(std::ceil(height / scale))};
+        fit = {scale, static_cast<int>(std::ceil(width / scale)),
+               static_cast<int>(std::ceil(height / scale))};
         // Two pixels of the window clear at the edge, whatever the scale: a glyph drawn small
         // runs a pixel past its cell.
         const int margin = static_cast<int>(std::ceil(2 / scale));

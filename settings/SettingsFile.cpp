@@ -327,9 +327,10 @@ QString TSettingsFile::LoadMessage(const TSettingsLoad& load) const {
                   "value that cannot be read so has taken its default value.")
                    .arg(file, QString(QChar::ReplacementCharacter));
     else if (load.Ini.ReadResult() == TIniRead::TooBig)
-        lead = tr("The settings file %1 is too large to be a settings file and was not read: every setting has "
-                  "its default value.")
-                   .arg(file);
+        lead =
+            tr("The settings file %1 is too large to be a settings file and was not read: every setting has "
+               "its default value.")
+                .arg(file);
     else
         lead = tr("The settings file %1 could not be read: every setting has its default value.").arg(file);
     if (load.CopyKept)

@@ -11,9 +11,9 @@
 #include "view/Round.h"
 
 #include <QHelpEvent>
-#include <QStringList>
 #include <QLabel>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 
 #include <algorithm>
@@ -55,7 +55,8 @@ void AddLabels(TCanvas& canvas, std::vector<TLabel>& labels, int startX, const s
 void DrawPeriod(TCanvas& canvas, const TPeriodRow& row, const TPeriod& period, std::vector<TLabel>& labels) {
     if (period.WholeDay) {
         canvas.Rectangle(1, row.BarTop, row.Width, row.Bottom);
-        AddLabels(canvas, labels, 1, "00:00", Round(MinutesPerDay * static_cast<long double>(MinuteScale)), "23:59");
+        AddLabels(canvas, labels, 1, "00:00", Round(MinutesPerDay * static_cast<long double>(MinuteScale)),
+                  "23:59");
         return;
     }
     const int S = period.Start;
@@ -174,7 +175,8 @@ bool TPeriodsPanel::event(QEvent* event) {
     if (const int i = pos.y() / h; Settings.Times() && i >= 0 && i < MeridianCount) {
         const QRect band(0, i * h + NameBoxHeight - 2, width(), Round(h / 1.5L) - NameBoxHeight + 2);
         if (const QString times = PeriodTimes(i); band.contains(pos) && !times.isEmpty()) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), times, this, band, HintHidePause);
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), times, this, band,
+                               HintHidePause);
             return true;
         }
     }

@@ -39,8 +39,8 @@ bool OpenHelpFile(const QString& path, const std::function<void()>& failedLater)
     const QString file = inside < 0 ? path : path.left(inside);
     const QString page = inside < 0 ? QString() : path.mid(inside + PageInside.size());
     if (QFileInfo(file).suffix().compare(QLatin1String("chm"), Qt::CaseInsensitive) == 0)
-        return win32::OpenCompiledHelp(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()).toStdWString(),
-                                       page.toStdWString());
+        return win32::OpenCompiledHelp(
+            QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()).toStdWString(), page.toStdWString());
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 #else
     const QString absolute = QFileInfo(path).absoluteFilePath();

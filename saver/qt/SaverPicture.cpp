@@ -36,8 +36,9 @@ void TSaverPicture::Paint(QPainter& painter, QSize size, bool preview, bool hand
     TLayoutFit fit;
     {
         TQtCanvas measure(painter);
-        fit = FitLayout(measure, size.width(), size.height(),
-                        [&](int width, int height) { return Frame(QSize(width, height), preview, handlesKeys); });
+        fit = FitLayout(measure, size.width(), size.height(), [&](int width, int height) {
+            return Frame(QSize(width, height), preview, handlesKeys);
+        });
     }
     painter.save();
     if (fit.Scale < 1.0)

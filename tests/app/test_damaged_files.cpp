@@ -7,10 +7,10 @@
 #include "tests/db/DamagedTable.h"
 
 #include "app/TrayBalloon.h"
+#include "model/MeridianTables.h"
 #include "settings/IniFile.h"
 #include "tests/Language.h"
 #include "tests/ShownToolTip.h"
-#include "model/MeridianTables.h"
 #include "view/PointMarkers.h"
 
 #include <QDir>

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,6 +45,14 @@ QImage OnScreen(const QWidget& window, const QWidget& part) {
 
 // A pixel inside an indicator's zone bar, below its percent.
 constexpr QPoint ZoneBarPixel{12, 36};
+
+// A settings path below a file that stands where its folder should be: it can never be written.
+QString UnwritableSettingsPath(const QTemporaryDir& dir) {
+    QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+    if (!blocker.open(QIODevice::WriteOnly))
+        return {};
+    return blocker.fileName() + QStringLiteral("/Chronovital.ini");
+}
 
 } // namespace
 
@@ -425,12 +434,10 @@ void TestMainWindow::closeWritesEveryKey() {
 
 void TestMainWindow::failedWriteNamesThePath() {
     QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("not-a-folder"));
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-
-    TWindowFixture f(SomeMoment, {}, false, blocker + QStringLiteral("/Chronovital.ini"));
+    const QString settingsPath = UnwritableSettingsPath(dir);
+    QVERIFY(!settingsPath.isEmpty());
+    const QString blocker = QFileInfo(settingsPath).path();
+    TWindowFixture f(SomeMoment, {}, false, settingsPath);
     f.Main.show();
     QVERIFY(f.Main.close());
     QCOMPARE(f.Sink.Messages.size(), 1);
@@ -456,11 +463,10 @@ void TestMainWindow::terminationRequestClosesAndSaves() {
 // the message goes to the log instead of a box that would hold the end up.
 void TestMainWindow::terminationRequestLogsWhatNobodyCanAnswer() {
     QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("not-a-folder"));
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    TWindowFixture f(SomeMoment, {}, false, blocker + QStringLiteral("/Chronovital.ini"));
+    const QString settingsPath = UnwritableSettingsPath(dir);
+    QVERIFY(!settingsPath.isEmpty());
+    const QString blocker = QFileInfo(settingsPath).path();
+    TWindowFixture f(SomeMoment, {}, false, settingsPath);
     if (!f.Main.findChild<cv::platform::TTerminationSignal*>()->IsListening())
         QSKIP("this platform gives no termination notice");
     f.Main.show();
@@ -469,7 +475,8 @@ void TestMainWindow::terminationRequestLogsWhatNobodyCanAnswer() {
     QVERIFY(!f.Main.isVisible());
     QCOMPARE(f.Sink.Messages, QStringList());
     QCOMPARE(f.Sink.Logged.size(), 1);
-    QVERIFY2(f.Sink.Logged.front().contains(QDir::toNativeSeparators(blocker)), qPrintable(f.Sink.Logged.front()));
+    QVERIFY2(f.Sink.Logged.front().contains(QDir::toNativeSeparators(blocker)),
+             qPrintable(f.Sink.Logged.front()));
 }
 
 void TestMainWindow::languageSwitch_data() {

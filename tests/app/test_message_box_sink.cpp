@@ -3,8 +3,8 @@
 #include "app/MessageBoxSink.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>

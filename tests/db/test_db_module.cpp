@@ -516,8 +516,9 @@ void TestDataModuleDB::damagedPageOneMessage() {
 // opens again and reads as if nothing had happened.
 void TestDataModuleDB::lockedFileIsInUseNotDamaged() {
     const QString file = PathOf(QStringLiteral("locked.dat"));
-    WRITE_DATABASE(file, Tables() << MeridianRow(1)
-                                  << QStringLiteral("insert into hint values (4, 2, 'совет', 'tip', '', '')"));
+    WRITE_DATABASE(file,
+                   Tables() << MeridianRow(1)
+                            << QStringLiteral("insert into hint values (4, 2, 'совет', 'tip', '', '')"));
     const QString lockName = QStringLiteral("other-program");
     {
         QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
@@ -546,7 +547,8 @@ void TestDataModuleDB::lockedFileIsInUseNotDamaged() {
         QVERIFY(!db.Reopen());
         QCOMPARE(sink.ErrorBoxes.size(), 1);
         const TErrorBox& box = sink.ErrorBoxes.front();
-        QVERIFY2(box.Text.contains(QStringLiteral("in use")) && box.Text.contains(QDir::toNativeSeparators(file)) &&
+        QVERIFY2(box.Text.contains(QStringLiteral("in use")) &&
+                     box.Text.contains(QDir::toNativeSeparators(file)) &&
                      !box.Text.contains(QStringLiteral("intact")),
                  qPrintable(box.Text));
 

@@ -59,8 +59,10 @@ private slots:
         QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << QStringList{} << false;
         QTest::newRow("X11") << QStringList{"DISPLAY=:0"} << QStringList{} << true;
         QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QStringList{} << true;
-        QTest::newRow("chosen by variable") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{} << true;
-        QTest::newRow("chosen by argument") << QStringList{} << QStringList{"/s", "-platform", "offscreen"} << true;
+        QTest::newRow("chosen by variable")
+            << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{} << true;
+        QTest::newRow("chosen by argument")
+            << QStringList{} << QStringList{"/s", "-platform", "offscreen"} << true;
         // A saver's window id is no window system.
         QTest::newRow("a window id only") << QStringList{} << QStringList{"-window-id", "0x1e00007"} << false;
     }

@@ -203,12 +203,16 @@ void TestSaverPicture::wholePictureInAnyWindow_data() {
         const char* lang = rus ? ", Russian" : "";
         QTest::newRow(qPrintable(QStringLiteral("XScreenSaver's preview pane%1").arg(lang)))
             << QSize(200, 150) << rus << false << false;
-        QTest::newRow(qPrintable(QStringLiteral("a small window%1").arg(lang))) << QSize(640, 480) << rus << false << false;
-        QTest::newRow(qPrintable(QStringLiteral("1024 x 768%1").arg(lang))) << QSize(1024, 768) << rus << false << false;
+        QTest::newRow(qPrintable(QStringLiteral("a small window%1").arg(lang)))
+            << QSize(640, 480) << rus << false << false;
+        QTest::newRow(qPrintable(QStringLiteral("1024 x 768%1").arg(lang)))
+            << QSize(1024, 768) << rus << false << false;
         QTest::newRow(qPrintable(QStringLiteral("a wide, low window%1").arg(lang)))
             << QSize(1600, 400) << rus << false << false;
-        QTest::newRow(qPrintable(QStringLiteral("1920 x 1080%1").arg(lang))) << QSize(1920, 1080) << rus << false << true;
-        QTest::newRow(qPrintable(QStringLiteral("4K%1").arg(lang))) << QSize(3840, 2160) << rus << false << true;
+        QTest::newRow(qPrintable(QStringLiteral("1920 x 1080%1").arg(lang)))
+            << QSize(1920, 1080) << rus << false << true;
+        QTest::newRow(qPrintable(QStringLiteral("4K%1").arg(lang)))
+            << QSize(3840, 2160) << rus << false << true;
     }
     QTest::newRow("preview in a preview pane") << QSize(200, 150) << false << true << false;
     QTest::newRow("preview in a wide window") << QSize(1280, 300) << false << true << false;
@@ -223,8 +227,9 @@ void TestSaverPicture::wholePictureInAnyWindow() {
     QFETCH(bool, preview);
     QFETCH(bool, designedPlaces);
     // Noon: several meridians in their good zone, with their three lines of advice.
-    const TSaverPicture picture(TSaverSettings{rus, false, "Anna", EncodeDateTime(2000, 1, 1)}, ":", "LUMIVARA",
-                                [] { return EncodeDateTime(2024, 3, 15, 12, 0); });
+    const TSaverPicture picture(TSaverSettings{rus ? TLanguage::Russian : TLanguage::English, false, "Anna",
+                                               EncodeDateTime(2000, 1, 1)},
+                                ":", "LUMIVARA", [] { return EncodeDateTime(2024, 3, 15, 12, 0); });
     const QImage image = picture.Render(size, preview);
     // The ground's outline (the pen's black) is the outermost ring, a pixel further in where the
     // picture is scaled down; the ring inside that is ground.
@@ -244,15 +249,15 @@ void TestSaverPicture::wholePictureInAnyWindow() {
     const TFrameExtent extent = MeasureFrame(measure, frameAt(fit.Width, fit.Height));
     for (const TRect& corner : extent.Corners)
         for (const TRect& middle : extent.Middle)
-            QVERIFY(corner.Right <= middle.Left || middle.Right <= corner.Left || corner.Bottom <= middle.Top ||
-                    middle.Bottom <= corner.Top);
+            QVERIFY(corner.Right <= middle.Left || middle.Right <= corner.Left ||
+                    corner.Bottom <= middle.Top || middle.Bottom <= corner.Top);
 }
 
 // Drawing into another program's window (XScreenSaver's, -window-id), that program handles the
 // keys: the picture has no close hint there, and keeps it in the saver's own windows.
 void TestSaverPicture::closeHintOnlyWhereTheSaverHandlesKeys() {
-    const TSaverPicture picture(TSaverSettings{false, false, "Anna", EncodeDateTime(2000, 1, 1)}, ":", "LUMIVARA",
-                                [] { return EncodeDateTime(2024, 3, 15, 12, 0); });
+    const TSaverPicture picture(TSaverSettings{TLanguage::English, false, "Anna", EncodeDateTime(2000, 1, 1)},
+                                ":", "LUMIVARA", [] { return EncodeDateTime(2024, 3, 15, 12, 0); });
     QCOMPARE(picture.Frame(QSize(1920, 1080), false).CloseText, std::string("Close - any key"));
     QCOMPARE(picture.Frame(QSize(1920, 1080), false, false).CloseText, std::string());
     // Where the hint stood, only ground.

@@ -591,8 +591,9 @@ void TestSettingsFile::damagedFileKeptBeforeWriting() {
         QCOMPARE(message.contains(QStringLiteral("Файл настроек")), !inEnglish);
         // What happened: bytes read as U+FFFD in a file that was read, or no reading at all.
         QCOMPARE(message.contains(QChar::ReplacementCharacter), valuesRead);
-        QCOMPARE(message.contains(inEnglish ? QStringLiteral("was not read") : QStringLiteral("не был прочитан")),
-                 !valuesRead);
+        QCOMPARE(
+            message.contains(inEnglish ? QStringLiteral("was not read") : QStringLiteral("не был прочитан")),
+            !valuesRead);
     }
 
     TSettingsValues values = ReadSettings(load.Ini, Defaults(), QLocale::c());

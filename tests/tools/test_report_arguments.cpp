@@ -132,7 +132,8 @@ private slots:
         QTest::newRow("days past year 9999") << QStringList{"--at", "9999-12-01", "--days", "32"} << "--days";
         QTest::newRow("unknown option") << QStringList{"--colour"} << "--colour";
         // The main program's birth date picker starts on 1 October 1752.
-        QTest::newRow("birth before 1752-10-01") << QStringList{"--birth", "1752-09-30T23:59:59"} << "1752-10-01";
+        QTest::newRow("birth before 1752-10-01")
+            << QStringList{"--birth", "1752-09-30T23:59:59"} << "1752-10-01";
         QTest::newRow("moment in year 1") << QStringList{"--at", "0001-01-01"} << "--at";
         QTest::newRow("unknown short option") << QStringList{"-x"} << "-x";
         QTest::newRow("stray argument") << QStringList{"2024-01-01"} << "2024-01-01";
@@ -174,20 +175,23 @@ private slots:
     void birthAfterTheReportedDate_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("note"); // empty: none
-        QTest::newRow("a child not yet born") << QStringList{"--at", "2024-03-15", "--birth", "2025-01-02T03:04"}
-                                              << "birth date 2025-01-02T03:04:00 is after the reported date "
-                                                 "2024-03-15T00:00:00";
-        QTest::newRow("over many days") << QStringList{"--at", "2024-03-15", "--birth", "2024-03-20", "--days", "9"}
-                                        << "after the first reported date";
-        QTest::newRow("born that very moment") << QStringList{"--at", "2024-03-15T10:00", "--birth", "2024-03-15T10:00"}
-                                               << "";
-        QTest::newRow("the earliest birth date") << QStringList{"--at", "2024-03-15", "--birth", "1752-10-01"} << "";
+        QTest::newRow("a child not yet born")
+            << QStringList{"--at", "2024-03-15", "--birth", "2025-01-02T03:04"}
+            << "birth date 2025-01-02T03:04:00 is after the reported date "
+               "2024-03-15T00:00:00";
+        QTest::newRow("over many days")
+            << QStringList{"--at", "2024-03-15", "--birth", "2024-03-20", "--days", "9"}
+            << "after the first reported date";
+        QTest::newRow("born that very moment")
+            << QStringList{"--at", "2024-03-15T10:00", "--birth", "2024-03-15T10:00"} << "";
+        QTest::newRow("the earliest birth date")
+            << QStringList{"--at", "2024-03-15", "--birth", "1752-10-01"} << "";
     }
     void birthAfterTheReportedDate() {
         QFETCH(QStringList, args);
         QFETCH(QString, note);
-        const cv::report::RunResult run =
-            cv::report::RunReport(Args(args), FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), cv::TLanguage::English));
+        const cv::report::RunResult run = cv::report::RunReport(
+            Args(args), FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), cv::TLanguage::English));
         QCOMPARE(run.ExitCode, cv::report::ExitOk);
         QVERIFY(QString::fromStdString(run.Out).contains(QStringLiteral("Lucky points:")));
         const QString err = QString::fromStdString(run.Err);

@@ -99,8 +99,8 @@ private slots:
             R"("zone": "50/50", "periods": [[688, 992], [687, 993], [565, 1115], [564, 1116], [356, 1324], )"
             R"([355, 1325], [199, 41], [198, 42]]},)"
             "\n")));
-        QVERIFY(
-            text.contains(QStringLiteral(R"("periods": [[720, 720], null, null, null, null, null, null, null]})")));
+        QVERIFY(text.contains(
+            QStringLiteral(R"("periods": [[720, 720], null, null, null, null, null, null, null]})")));
         QVERIFY(text.contains(QStringLiteral("\n ], \"luckyPoints\": [")));
 
         const QJsonObject root = ParseJson(text);
@@ -165,8 +165,8 @@ private slots:
         int previous = -1;
         for (const QJsonValue value : points) {
             const QJsonObject p = value.toObject();
-            const int order = p.value("minute").toInt() * 144 + p.value("dominant").toInt() * 12 +
-                              p.value("other").toInt();
+            const int order =
+                p.value("minute").toInt() * 144 + p.value("dominant").toInt() * 12 + p.value("other").toInt();
             QVERIFY(order > previous);
             previous = order;
             const int minute = p.value("minute").toInt();
@@ -287,9 +287,9 @@ private slots:
         // By the clock; the moment in the good zones of both +GI and -RP is listed once, naming both
         // rows, where the model gives it once in each meridian's row.
         const QString english = Run({"--at", "2024-03-15", "--lang", "en"});
-        QVERIFY(english.contains(QStringLiteral(
-            "Lucky points:\n  01:34  +VB Gall Bladder Meridian / +E Stomach Meridian  52%\n"
-            "  03:23  -F Liver Meridian / +E Stomach Meridian  66%\n")));
+        QVERIFY(english.contains(
+            QStringLiteral("Lucky points:\n  01:34  +VB Gall Bladder Meridian / +E Stomach Meridian  52%\n"
+                           "  03:23  -F Liver Meridian / +E Stomach Meridian  66%\n")));
         QVERIFY(english.contains(QStringLiteral(
             "  08:57  -P Lungs Meridian / -C Cardiac Meridian  33%\n"
             "  09:00  +GI Large Intestine Meridian / -RP Spleen and Pancreas Meridian  54%  (in both rows)\n"
@@ -302,7 +302,8 @@ private slots:
 
         // Over a year of dates: times never go back, no moment names the same two meridians twice,
         // and the good periods of each row start in order.
-        const QStringList lines = Run({"--at", "2024-01-01T12:00", "--days", "366", "--lang", "en"}).split(u'\n');
+        const QStringList lines =
+            Run({"--at", "2024-01-01T12:00", "--days", "366", "--lang", "en"}).split(u'\n');
         static const QRegularExpression point(QStringLiteral("^  (\\d\\d:\\d\\d)  (\\S+) .* / (\\S+) "));
         QString previous;
         QSet<QString> pairs;
@@ -328,7 +329,8 @@ private slots:
         QVERIFY(both > 0);
         // A date a month is enough for the periods.
         for (int day = 0; day < 366; day += 30) {
-            const QString text = Run({"--at", QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate), "--lang", "en"});
+            const QString text =
+                Run({"--at", QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate), "--lang", "en"});
             for (int i = 0; i < 12; ++i) {
                 const QString periods = TableRow(text, i).value(6);
                 if (periods == QLatin1String("none"))

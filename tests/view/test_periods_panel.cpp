@@ -168,6 +168,15 @@ private:
     QSize Size;
 };
 
+// The panel's picture painted into image, and every text it wrote.
+std::vector<TTextTap::TText> PaintTapped(TPeriodsPanel& panel, QImage& image) {
+    QPainter painter(&image);
+    TQtCanvas canvas(painter);
+    TTextTap tap(canvas, panel.size());
+    panel.PanelPeriodPaint(tap);
+    return std::move(tap.Texts);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TBars)
@@ -263,7 +272,8 @@ void TestPeriodsPanel::labels_data() {
     QTest::newRow("end of a period, ending at its x") << ViewGood << 0 << 282 << "09:24" << false;
     QTest::newRow("over midnight: the start near the right edge") << ViewSoSo << 0 << 662 << "22:05" << true;
     // Its place would end at x 20, which would cut it at the left edge: it moves inside.
-    QTest::newRow("over midnight: the end near the left edge, moved inside") << ViewSoSo << 0 << 1 << "00:41" << true;
+    QTest::newRow("over midnight: the end near the left edge, moved inside")
+        << ViewSoSo << 0 << 1 << "00:41" << true;
     QTest::newRow("whole day: 00:00 at x 1") << ViewBad << 5 << 1 << "00:00" << true;
     QTest::newRow("whole day: 23:59 ending at x 720") << ViewBad << 5 << 720 << "23:59" << false;
 }
@@ -308,14 +318,7 @@ void TestPeriodsPanel::labelsInsideAndApart() {
             const auto f = Window(IncDay(MidYear, day) + 0.3, view);
             TPeriodsPanel& panel = Panel(*f);
             QImage image(panel.size(), QImage::Format_RGB32);
-            std::vector<TTextTap::TText> texts;
-            {
-                QPainter painter(&image);
-                TQtCanvas canvas(painter);
-                TTextTap tap(canvas, panel.size());
-                panel.PanelPeriodPaint(tap);
-                texts = std::move(tap.Texts);
-            }
+            const std::vector<TTextTap::TText> texts = PaintTapped(panel, image);
             for (int i = 0; i < MeridianCount; ++i) {
                 const int y = i * RowPitch + LabelTop;
                 QList<QPair<int, int>> spans;
@@ -326,7 +329,11 @@ void TestPeriodsPanel::labelsInsideAndApart() {
                     const QString text = QString::fromStdString(t.Text);
                     const int right = t.X + metrics.horizontalAdvance(text);
                     const QString where = QStringLiteral("day %1 view %2 row %3 %4 at %5")
-                                              .arg(day).arg(view).arg(i).arg(text).arg(t.X);
+                                              .arg(day)
+                                              .arg(view)
+                                              .arg(i)
+                                              .arg(text)
+                                              .arg(t.X);
                     QVERIFY2(t.X >= 1 && right <= PanelWidth - 1, qPrintable(where));
                     for (const auto& [l, r] : spans)
                         QVERIFY2(t.X >= r || right <= l, qPrintable(where));
@@ -336,10 +343,12 @@ void TestPeriodsPanel::labelsInsideAndApart() {
                 const QPoint band(360, i * RowPitch + (LabelTop + BarTop) / 2);
                 QHelpEvent event(QEvent::ToolTip, band, panel.mapToGlobal(band));
                 QApplication::sendEvent(&panel, &event);
-                const std::vector<TPeriod> periods = ViewPeriods(f->State().GetPeriods()[std::size_t(i)], view);
+                const std::vector<TPeriod> periods =
+                    ViewPeriods(f->State().GetPeriods()[std::size_t(i)], view);
                 QStringList times;
                 for (const TPeriod& p : periods)
-                    times << QString::fromStdString(MinuteText(p.WholeDay ? 0 : p.Start)) + QStringLiteral("\u2013") +
+                    times << QString::fromStdString(MinuteText(p.WholeDay ? 0 : p.Start)) +
+                                 QStringLiteral("\u2013") +
                                  QString::fromStdString(MinuteText(p.WholeDay ? 1439 : p.End));
                 if (!periods.empty()) {
                     QVERIFY(QToolTip::isVisible());
@@ -355,8 +364,8 @@ void TestPeriodsPanel::labelsInsideAndApart() {
 }
 
 // The default colours put red bad bars on the red row and yellow 50/50 bars on the yellow one:
-// those bars get a white or black outline, whichever stands out from the row; bars of other colours keep the grey one, and no pixel inside a
-// bar changes.
+// those bars get a white or black outline, whichever stands out from the row; bars of other colours keep the
+// grey one, and no pixel inside a bar changes.
 void TestPeriodsPanel::barsStandOutFromLookAlikeRows() {
     QVERIFY(LookAlike(RGBColor(255, 0, 0), RGBColor(255, 15, 15)));
     QVERIFY(LookAlike(RGBColor(255, 255, 0), RGBColor(255, 255, 102)));
@@ -473,14 +482,7 @@ void TestPeriodsPanel::rowNames() {
     TPeriodsPanel& panel = Panel(*f);
     QImage image(panel.size(), QImage::Format_RGB32);
     image.fill(ToQColor(Unpainted));
-    std::vector<TTextTap::TText> texts;
-    {
-        QPainter painter(&image);
-        TQtCanvas canvas(painter);
-        TTextTap tap(canvas, panel.size());
-        panel.PanelPeriodPaint(tap);
-        texts = std::move(tap.Texts);
-    }
+    const std::vector<TTextTap::TText> texts = PaintTapped(panel, image);
     // The handler painted through the tap is the panel's own picture.
     QCOMPARE(image, PanelPicture(*f));
     QCOMPARE(texts.size(), std::size_t(MeridianCount));

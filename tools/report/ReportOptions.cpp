@@ -189,8 +189,9 @@ ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
                 return outcome;
             }
             if (IsBefore(*parts, Earliest)) {
-                outcome.Error = ErrorLine("date for " + std::string(arg) + " before " + std::string(EarliestText) +
-                                          ": " + Quoted(value) + " (the earliest date accepted)");
+                outcome.Error =
+                    ErrorLine("date for " + std::string(arg) + " before " + std::string(EarliestText) + ": " +
+                              Quoted(value) + " (the earliest date accepted)");
                 return outcome;
             }
             if (arg == "--at")

@@ -78,12 +78,12 @@ struct TextLabels {
     std::string_view BothRows;
 };
 
-constexpr TextLabels EnglishLabels{"Birth date", "#",     "Code",         "Meridian",     "Amplitude",
-                                   "%",          "Zone",  "Good periods", "Lucky points", "none",
+constexpr TextLabels EnglishLabels{"Birth date", "#",     "Code",         "Meridian",      "Amplitude",
+                                   "%",          "Zone",  "Good periods", "Lucky points",  "none",
                                    "good",       "50/50", "bad",          "(in both rows)"};
 constexpr TextLabels RussianLabels{
-    "Дата рождения",   "№",           "Код", "Меридиан", "Амплитуда", "%",    "Зона",
-    "Хорошие периоды", "Точки удачи", "нет", "хорошо",   "50/50",     "плохо",     "(в обеих строках)"};
+    "Дата рождения",   "№",           "Код", "Меридиан", "Амплитуда", "%",     "Зона",
+    "Хорошие периоды", "Точки удачи", "нет", "хорошо",   "50/50",     "плохо", "(в обеих строках)"};
 
 std::string_view ZoneLabel(TZone zone, const TextLabels& labels) {
     switch (zone) {
@@ -305,7 +305,8 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
         AppendPadded(out, ZoneLabel(ZoneOf(day.Percents[k]), labels), zoneWidth);
         out += "  ";
         std::vector<TPeriod> good = ViewPeriods(day.Periods[k], ViewGood);
-        std::sort(good.begin(), good.end(), [](const TPeriod& a, const TPeriod& b) { return a.Start < b.Start; });
+        std::sort(good.begin(), good.end(),
+                  [](const TPeriod& a, const TPeriod& b) { return a.Start < b.Start; });
         if (good.empty())
             out += labels.None;
         for (std::size_t g = 0; g < good.size(); ++g) {
@@ -329,9 +330,11 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
     }
     out += '\n';
     const auto reversed = [&day](const TLuckyPoint& point) {
-        return std::find_if(day.LuckyPoints.begin(), day.LuckyPoints.end(), [&point](const TLuckyPoint& other) {
-            return other.Minute == point.Minute && other.Dominate == point.Meridian && other.Meridian == point.Dominate;
-        });
+        return std::find_if(day.LuckyPoints.begin(), day.LuckyPoints.end(),
+                            [&point](const TLuckyPoint& other) {
+                                return other.Minute == point.Minute && other.Dominate == point.Meridian &&
+                                       other.Meridian == point.Dominate;
+                            });
     };
     for (auto it = day.LuckyPoints.begin(); it != day.LuckyPoints.end(); ++it) {
         const TLuckyPoint& point = *it;
