@@ -66,18 +66,25 @@ void TSaverWindow::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-bool TSaverWindow::event(QEvent* event) {
-    // Only a window on the screen can be given the focus and the keyboard, so this waits for the
-    // window system to show it rather than for the show call.
-    if (event->type() == QEvent::Expose && TakesKeyboard && !KeyboardTaken && windowHandle() != nullptr &&
+void TSaverWindow::showEvent(QShowEvent* event) {
+    // Only a window on the screen can be given the focus and the keyboard: the window system says
+    // so by exposing the window, which the widget itself is not told.
+    if (TakesKeyboard && !KeyboardTaken && windowHandle() != nullptr)
+        windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool TSaverWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !KeyboardTaken &&
         windowHandle()->isExposed()) {
         KeyboardTaken = true;
+        windowHandle()->removeEventFilter(this);
         raise();
         activateWindow();
         setFocus(Qt::ActiveWindowFocusReason);
         grabKeyboard();
     }
-    return QWidget::event(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSaverWindow::MouseEvent() {

@@ -532,14 +532,14 @@ void TestDataModuleDB::lockedFileIsInUseNotDamaged() {
         QElapsedTimer opening;
         opening.start();
         cv::TDataModuleDB db(
-            file, [] { return true; }, sink);
+            file, [] { return cv::TLanguage::English; }, sink);
         // A lock is waited for only briefly: the window must not freeze at every minute's try.
         QVERIFY(opening.elapsed() < 3000);
         QVERIFY(db.IsLocked());
         QVERIFY(!db.IsUsable());
         std::array<cv::TMeridian, cv::MeridianCount> rows{};
         Prefill(rows);
-        db.ReadMeridians(rows, true);
+        db.ReadMeridians(rows, cv::TLanguage::English);
         QCOMPARE(rows[0].Title, std::string());
         QCOMPARE(rows[0].Color, cv::RGBColor(cv::SaverMeridians[0].Red, cv::SaverMeridians[0].Green,
                                              cv::SaverMeridians[0].Blue));
@@ -556,7 +556,7 @@ void TestDataModuleDB::lockedFileIsInUseNotDamaged() {
         QVERIFY(db.Reopen());
         QVERIFY(db.IsUsable());
         QVERIFY(!db.IsLocked());
-        db.ReadMeridians(rows, true);
+        db.ReadMeridians(rows, cv::TLanguage::English);
         QCOMPARE(QString::fromStdString(rows[0].Title), QStringLiteral("Meridian 1"));
         QCOMPARE(db.GetHintText(4, 50), QStringLiteral("tip"));
         QCOMPARE(sink.ErrorBoxes.size(), 1);

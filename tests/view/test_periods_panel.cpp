@@ -382,10 +382,13 @@ void TestPeriodsPanel::barsStandOutFromLookAlikeRows() {
             const TColor row = f->State().GetMeridian(i).Color;
             const int y = i * RowPitch + BarTop;
             for (const TPeriod& p : ViewPeriods(f->State().GetPeriods()[std::size_t(i)], view)) {
-                if (p.WholeDay || p.Start > p.End)
-                    continue;
-                const int left = Round(static_cast<long double>(p.Start) * MinuteScale);
-                const int right = Round(static_cast<long double>(p.End) * MinuteScale);
+                // A whole day's bar starts at the panel's left edge; one over midnight is read at
+                // its piece from the start to the right edge.
+                const int dayEnd = Round(static_cast<long double>(MinutesPerDay) * MinuteScale);
+                const int left = p.WholeDay ? 1 : Round(static_cast<long double>(p.Start) * MinuteScale);
+                const int right = p.WholeDay || p.Start > p.End
+                                      ? dayEnd
+                                      : Round(static_cast<long double>(p.End) * MinuteScale);
                 if (right - left < 3)
                     continue;
                 const TColor expected = LookAlike(bar, row) ? ContrastingColor(row) : clGray;
