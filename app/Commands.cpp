@@ -76,8 +76,6 @@ TCommands::TCommands(QMainWindow& window, const TImageList& images) : QObject(&w
     MenuItemGood = item("MenuItemGood", 1);
     MenuItemMedium = item("MenuItemMedium", 0);
     MenuItemBad = item("MenuItemBad", -1);
-    // The check marks belong to the menu: a click marks its item, a reset of the view in code
-    // leaves them as they are.
     MenuItemGood->setChecked(true);
     const QList<QAction*> service = MenuService->actions();
     MenuService->insertMenu(service.at(service.indexOf(ActionPoints) + 1), PopupMenuView);
@@ -126,6 +124,11 @@ void TCommands::UpdateStartStop(bool running) {
 QString TCommands::ViewCaption(int tag) const {
     const QAction* item = ViewItem(tag);
     return item != nullptr ? item->text() : QString();
+}
+
+void TCommands::MarkView(int tag) {
+    if (QAction* item = ViewItem(tag))
+        item->setChecked(true);
 }
 
 QAction* TCommands::ViewItem(int tag) const {

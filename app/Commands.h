@@ -29,6 +29,9 @@ public:
     int StopImageIndex() const { return StopImage; }
     // The view menu's caption of a view filter (1 good, 0 50/50, -1 bad).
     QString ViewCaption(int tag) const;
+    // Puts the view menu's mark on the item of the view now shown, also when the view was reset
+    // in code (a change of language goes back to the good view).
+    void MarkView(int tag);
 
     QAction* ActionSettings = nullptr;
     QAction* ActionHint = nullptr;

@@ -81,11 +81,19 @@ TFormChronovital::TFormChronovital(TSettingsStore& settings, TDataModuleDB& data
 
     // Whatever ends the program (the desktop session, a termination request) must not lose what
     // the user set: the session end saves, a termination request closes the window, which saves.
+    // Nobody is there to answer a message then: it goes to the log, and one that is up closes, so
+    // that the program ends promptly.
     auto* termination = new platform::TTerminationSignal(this);
-    connect(termination, &platform::TTerminationSignal::TerminationRequested, this, [this] { close(); });
+    connect(termination, &platform::TTerminationSignal::TerminationRequested, this, [this] {
+        Messages.SetUnattended(true);
+        close();
+    });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        // The session may yet be cancelled: the user answers messages again after the save.
+        Messages.SetUnattended(true);
         if (Shown)
             SaveSettings();
+        Messages.SetUnattended(false);
     });
 }
 
@@ -175,8 +183,10 @@ void TFormChronovital::WireState() {
     });
     connect(state, &TMainState::PointsChanged, PanelPeriod, &TPeriodsPanel::RebuildPointMarkers);
     connect(state, &TMainState::RunningChanged, this, &TFormChronovital::UpdateStartStop);
-    connect(state, &TMainState::ViewTagChanged, this,
-            [this](int tag) { PanelHeader->SpeedButtonView->setText(CommandList->ViewCaption(tag)); });
+    connect(state, &TMainState::ViewTagChanged, this, [this](int tag) {
+        CommandList->MarkView(tag);
+        PanelHeader->SpeedButtonView->setText(CommandList->ViewCaption(tag));
+    });
     connect(state, &TMainState::MeridiansLoaded, this, &TFormChronovital::MeridiansLoaded);
     connect(state, &TMainState::GoodPeriodsDue, this, [this] { TrayIcon->ShowGoodPeriods(MainState.Shown().Meridians); });
     connect(TrayIcon, &TTrayIcon::TrayIconChronovitalClick, this,
@@ -434,8 +444,11 @@ void TFormChronovital::ActionSettingsExecute() {
     const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : platform::PrimaryScreenArea();
     PlaceDialog(*SettingsDialog, screen);
     SettingsDialog->exec();
-    // The new birth date shows with the next recalculation, not now.
+    // A new birth date shows at once, also while the clock stands, as the cardioids show it.
+    if (Settings.Birth() == MainState.GetBirthDate())
+        return;
     MainState.SetBirthDate(Settings.Birth());
+    MainState.Recalculate();
 }
 
 void TFormChronovital::PlaceDialog(QWidget& dialog, const QRect& over) const {

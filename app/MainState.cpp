@@ -18,19 +18,46 @@ TMainState::TMainState(TDataModuleDB& database, const TSettingsStore& settings, 
     : QObject(parent), Database(database), Settings(settings), Messages(messages), Now(std::move(now)) {
     State.CurrentDate = Now();
     State.Running = true;
+    DatabaseRetry.setInterval(std::chrono::minutes(1));
+    connect(&DatabaseRetry, &QTimer::timeout, this, &TMainState::RetryDatabase);
 }
 
 const TMeridian& TMainState::GetMeridian(int i) const { return State.Meridians.at(static_cast<std::size_t>(i)); }
 
-void TMainState::LoadMeridians() {
+bool TMainState::ReadMeridianRows() {
     try {
         Database.ReadMeridians(State.Meridians, Settings.Language());
     } catch (const std::exception& error) {
         Database.ReportError(QString::fromUtf8(error.what()));
-        return;
+        return false;
     }
+    FollowDatabaseLock();
+    return true;
+}
+
+void TMainState::LoadMeridians() {
+    if (!ReadMeridianRows())
+        return;
     emit MeridiansLoaded();
     MenuItemGoodClick(ViewGood);
+}
+
+void TMainState::RetryDatabase() {
+    if (!Database.Reopen()) {
+        FollowDatabaseLock();
+        return;
+    }
+    if (!ReadMeridianRows())
+        return;
+    emit MeridiansLoaded();
+    Recalculate();
+}
+
+void TMainState::FollowDatabaseLock() {
+    if (!Database.IsLocked())
+        DatabaseRetry.stop();
+    else if (!DatabaseRetry.isActive())
+        DatabaseRetry.start();
 }
 
 void TMainState::Recalculate() { RunRefresh(); }
@@ -62,6 +89,7 @@ bool TMainState::RunRefresh() {
         // the costly part of a cycle.
         if (!State.Dragging)
             RebuildPoints();
+        FollowDatabaseLock();
         emit Recalculated();
         return true;
     } catch (const std::exception& error) {

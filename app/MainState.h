@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <chrono>
 #include <optional>
@@ -39,6 +40,9 @@ public:
 
     // Reads the twelve meridian rows in the current language, then shows the good view.
     void LoadMeridians();
+    // A database that another program held locked is read again (every minute while it is
+    // locked): once it can be read, the rows are read and the picture refreshed, in the same view.
+    void RetryDatabase();
     // The refresh cycle: the header, every meridian's amplitude, percent and tips, the period
     // bounds and, unless the slider is being dragged, the lucky points.
     void Recalculate();
@@ -107,6 +111,8 @@ private:
     void SetRunning(bool running);
     void StepShownMoment(TDateTime (*step)(TDateTime, int), int count);
     void RebuildPoints();
+    bool ReadMeridianRows();
+    void FollowDatabaseLock();
 
     TShownState State;
     TDataModuleDB& Database;
@@ -115,6 +121,7 @@ private:
     platform::NowFunction Now;
     // The minute the last refresh showed: the clock refreshes whenever the present has left it.
     std::optional<TShownMinute> LastRefreshed;
+    QTimer DatabaseRetry;
 };
 
 } // namespace cv

@@ -9,6 +9,7 @@
 
 #include "db/DataModuleDB.h"
 #include "platform/Clock.h"
+#include "platform/SystemLocale.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
 
@@ -38,7 +39,9 @@ public:
     // False when the database file was missing: no window was made.
     bool HasWindows() const { return Windows != nullptr; }
 
-    TSettingsStore Settings;
+    // Until the settings file is read the system's language stands in: a missing database is told
+    // in it.
+    TSettingsStore Settings{platform::DefaultLanguage()};
     TInterfaceLanguage Language{Settings};
     TDataModuleDB Database;
 

@@ -12,7 +12,9 @@ namespace cv {
 
 TProgramHelp::TProgramHelp() : OpenHelp(platform::OpenHelpFile), HelpFolder(cv::HelpFolder()) {}
 
-void TProgramHelp::SetHelpOpener(std::function<bool(const QString&)> open) { OpenHelp = std::move(open); }
+void TProgramHelp::SetHelpOpener(TOpener open) {
+    OpenHelp = std::move(open);
+}
 void TProgramHelp::SetHelpFolder(const QString& folder) { HelpFolder = folder; }
 
 namespace {
@@ -33,17 +35,19 @@ void TProgramHelp::ActionHelpExecute(TLanguage language, TMessageSink& messages)
     // are the help everywhere else and its stand-in when it will not open.
     if (platform::HasCompiledHelpViewer()) {
         const QString compiled = ProgramFile(QStringLiteral(".chm"));
-        if (QFileInfo::exists(compiled) && OpenHelp(platform::CompiledHelpPage(compiled, HelpPageName(language))))
+        if (QFileInfo::exists(compiled) &&
+            OpenHelp(platform::CompiledHelpPage(compiled, HelpPageName(language)), {}))
             return;
     }
     const QString page = HelpPagePath(language);
-    QString problem;
+    const auto noViewer = [page, &messages] {
+        messages.ShowMessage(tr("No program could be started to show the help file:\r\n") +
+                             QDir::toNativeSeparators(page));
+    };
     if (!QFileInfo::exists(page))
-        problem = tr("The help file was not found:\r\n");
-    else if (!OpenHelp(page))
-        problem = tr("No program could be started to show the help file:\r\n");
-    if (!problem.isEmpty())
-        messages.ShowMessage(problem + QDir::toNativeSeparators(page));
+        messages.ShowMessage(tr("The help file was not found:\r\n") + QDir::toNativeSeparators(page));
+    else if (!OpenHelp(page, noViewer))
+        noViewer();
 }
 
 } // namespace cv

@@ -21,17 +21,21 @@ public:
     // The help folder beside the program or in the installation; the platform's viewer.
     TProgramHelp();
 
-    // Seams for tests: how a help file is opened (false when no viewer could be started) and
-    // where the help pages are looked for.
-    void SetHelpOpener(std::function<bool(const QString&)> open);
+    // How a help file is opened: false when no viewer could be started; the function it is given
+    // is called when the viewer finds out only later that it cannot show the file.
+    using TOpener = std::function<bool(const QString&, const std::function<void()>&)>;
+
+    // Seams for tests: how a help file is opened and where the help pages are looked for.
+    void SetHelpOpener(TOpener open);
     void SetHelpFolder(const QString& folder);
 
     QString HelpPagePath(TLanguage language) const;
-    // Shows the help; a missing page or a viewer that will not start is told to messages.
+    // Shows the help; a missing page or a viewer that will not start (also one that fails only
+    // later) is told to messages, which must outlive the program's event loop.
     void ActionHelpExecute(TLanguage language, TMessageSink& messages) const;
 
 private:
-    std::function<bool(const QString&)> OpenHelp;
+    TOpener OpenHelp;
     QString HelpFolder;
 };
 

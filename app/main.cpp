@@ -6,6 +6,7 @@
 #include "app/MessageBoxSink.h"
 #include "app/Program.h"
 #include "app/ProgramUsage.h"
+#include "platform/GraphicalDesktop.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ProgramFiles.h"
 #include "settings/InterfaceLanguage.h"
@@ -15,9 +16,15 @@
 #include <QApplication>
 #include <QFont>
 
+#include <iostream>
+
 int main(int argc, char* argv[]) {
     if (cv::AskedForUsage(argc, argv))
         return cv::PrintUsage(argc, argv);
+    if (!cv::platform::HasGraphicalDesktop(argc, argv)) {
+        std::cerr << cv::platform::NoGraphicalDesktopMessage("Chronovital") << '\n';
+        return 1;
+    }
     QApplication application(argc, argv);
     // Where the settings go when the program's folder cannot be written.
     QApplication::setOrganizationName(QStringLiteral("Lumivara"));

@@ -34,4 +34,28 @@ inline constexpr TColor clMedGray = 0xA4A0A0;
 inline constexpr TColor clBtnFace = 0xF0F0F0;
 inline constexpr TColor cl3DLight = 0xE3E3E3;
 
+// How bright a colour looks (0..255), its parts weighted as the eye weighs them.
+constexpr int Luma(TColor c) {
+    const int r = static_cast<int>(c & 0xFF);
+    const int g = static_cast<int>((c >> 8) & 0xFF);
+    const int b = static_cast<int>((c >> 16) & 0xFF);
+    return (r * 299 + g * 587 + b * 114) / 1000;
+}
+
+// Two colours that the eye hardly tells apart side by side: their parts differ by little once
+// weighed as the eye weighs them (yellow on pale yellow differs in blue alone).
+constexpr bool LookAlike(TColor a, TColor b) {
+    const auto part = [](TColor c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+    const auto diff = [&part, a, b](int shift) {
+        const int d = part(a, shift) - part(b, shift);
+        return d < 0 ? -d : d;
+    };
+    return (diff(0) * 299 + diff(8) * 587 + diff(16) * 114) / 1000 < 48;
+}
+
+// Black or white, whichever stands out against c.
+constexpr TColor ContrastingColor(TColor c) {
+    return Luma(c) > 140 ? clBlack : clWhite;
+}
+
 } // namespace cv

@@ -1,7 +1,9 @@
 #include "db/DataModuleDB.h"
 
 #include "model/ActivityModel.h"
+#include "model/MeridianTables.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLatin1String>
@@ -37,7 +39,9 @@ const QLatin1String PointSql("select hint, hint_eng from point\n"
                              "percent = :PERCENT");
 
 const QLatin1String Driver("QSQLITE");
-const QLatin1String ReadOnly("QSQLITE_OPEN_READONLY");
+// A lock held by another program is waited for only briefly: the file is tried again every
+// minute, and each try must not freeze the window for long.
+const QLatin1String ReadOnly("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=250");
 
 std::string Utf8(const QVariant& value) {
     return value.toString().toStdString();
@@ -48,11 +52,14 @@ int ColourPart(const QVariant& value) {
 }
 
 // Why the database cannot be used: the database's own words as they are, or ours, translated when
-// the cause is told (the language may change between finding the cause and telling it).
+// the cause is told (the language may change between finding the cause and telling it). A file
+// that another program holds locked is no fault of the file: it is told apart, and read again
+// later.
 struct TCause {
     QString Words;         // the database's own words, or our English source text
     QStringList Arguments; // for %1, %2 of our words
     bool Ours = false;
+    bool Locked = false;
 
     QString Text() const {
         if (!Ours)
@@ -71,14 +78,25 @@ TCause OurWords(const char* source, QStringList arguments = {}) {
     return {QString::fromUtf8(source), std::move(arguments), true};
 }
 
+// SQLITE_BUSY and SQLITE_LOCKED, also in their extended forms.
+bool IsLockError(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 5 || code == 6);
+}
+
 // The database's own words where it gave some; Qt's summary only when it did not; and where neither
 // said anything, our own words.
 TCause ErrorCause(const QSqlError& error) {
+    TCause cause;
     if (!error.databaseText().isEmpty())
-        return TheirWords(error.databaseText());
-    if (!error.text().trimmed().isEmpty())
-        return TheirWords(error.text().trimmed());
-    return OurWords(QT_TRANSLATE_NOOP("cv::TDataModuleDB", "The database is not open"));
+        cause = TheirWords(error.databaseText());
+    else if (!error.text().trimmed().isEmpty())
+        cause = TheirWords(error.text().trimmed());
+    else
+        cause = OurWords(QT_TRANSLATE_NOOP("cv::TDataModuleDB", "The database is not open"));
+    cause.Locked = IsLockError(error);
+    return cause;
 }
 
 struct TTableColumns {
@@ -160,8 +178,9 @@ struct TDataModuleDB::TState {
     std::function<TLanguage()> Language;
     TMessageSink& Sink;
     QString ConnectionName; // empty when the file was missing: no connection exists then
-    std::optional<TCause> Unusable; // why the file cannot be used at all, found when it was opened
+    std::optional<TCause> Unusable; // why the file cannot be used now, found when it was opened
     bool Reported = false;
+    bool LockReported = false;
     TLookup Hint{HintSql, {}};
     TLookup Short{ShortSql, {}};
     TLookup Point{PointSql, {}};
@@ -171,18 +190,76 @@ struct TDataModuleDB::TState {
     // The database holds its texts in two columns: Russian, and English in the "_eng" one.
     bool IsEnglish() const { return Language && Language() == TLanguage::English; }
 
+    QString FilePath() const { return QDir::toNativeSeparators(QFileInfo(Path).absoluteFilePath()); }
+
     void Report(const TCause& cause) {
+        if (cause.Locked) {
+            ReportLocked();
+            return;
+        }
         if (Reported)
             return;
         Reported = true;
-        const QString file = QDir::toNativeSeparators(QFileInfo(Path).absoluteFilePath());
+        const QString file = FilePath();
         const QString name = QFileInfo(Path).fileName();
+        // A folder in the file's place makes SQLite speak of a disk I/O error, which it is not.
+        const QString said =
+            QFileInfo(Path).isDir() ? TDataModuleDB::tr("it is a folder, not a file") : cause.Text();
         Sink.ShowErrorBox(TDataModuleDB::tr("Attention!"),
                           TDataModuleDB::tr("Error:\r\nThe reference database %1 cannot be read: %2\r\n"
                                             "The meridian names and tips stay empty. Put an intact %3 in its "
                                             "place (installing the program again does this) and start the "
                                             "program again.")
-                              .arg(file, cause.Text(), name));
+                              .arg(file, said, name));
+    }
+
+    // The file is sound but another program holds it: nothing to repair, only to wait.
+    void ReportLocked() {
+        if (LockReported)
+            return;
+        LockReported = true;
+        Sink.ShowErrorBox(TDataModuleDB::tr("Attention!"),
+                          TDataModuleDB::tr("The reference database %1 is in use by another program.\r\n"
+                                            "The meridian names and tips stay empty until it is free; the "
+                                            "program tries to read it again every minute.")
+                              .arg(FilePath()));
+    }
+
+    // Opens the file and checks it; Unusable says why it cannot be used.
+    void Open() {
+        QSqlDatabase db = Database();
+        db.setDatabaseName(Path);
+        db.setConnectOptions(ReadOnly);
+        if (!db.open()) {
+            Unusable = ErrorCause(db.lastError());
+            return;
+        }
+        Unusable = CheckDatabase(db);
+        if (Unusable) {
+            db.close();
+            return;
+        }
+        // One read transaction for the module's whole life, never committed: SQLite then keeps its
+        // read lock and page cache between lookups instead of locking the file and checking it for
+        // changes at every statement, which made up most of a lookup's time. Nothing writes the
+        // file while the program runs; if the transaction cannot start, lookups simply run without
+        // it.
+        db.transaction();
+        for (TLookup* lookup : {&Hint, &Short, &Point}) {
+            QSqlError error;
+            if (!Prepare(*lookup, error)) {
+                Unusable = ErrorCause(error);
+                break;
+            }
+        }
+    }
+
+    // Statements first, then the connection: a connection is only closed once nothing uses it.
+    void Close() {
+        Hint.Query.reset();
+        Short.Query.reset();
+        Point.Query.reset();
+        Database().close();
     }
 
     // False, with the failure told once, when the module has no database to ask.
@@ -242,7 +319,10 @@ struct TDataModuleDB::TState {
         if (!ok) {
             // An empty text rather than nothing: the caller must not show the previous
             // lookup's text on the next marker.
-            Report(ErrorCause(error));
+            const TCause cause = ErrorCause(error);
+            if (cause.Locked)
+                Unusable = cause;
+            Report(cause);
             return {};
         }
         return IsEnglish() ? english : russian;
@@ -253,44 +333,20 @@ TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<TLanguag
                              TMessageSink& sink)
     : State(std::make_unique<TState>(databasePath, std::move(language), sink)) {
     if (!QFileInfo::exists(databasePath)) {
-        sink.ShowMessage(MissingFileMessage.toString());
+        // The Russian text stands as it always has; the English one names the file.
+        sink.ShowMessage(State->IsEnglish() ? tr("The database file %1 was not found!").arg(State->FilePath())
+                                            : MissingFileMessage.toString());
         return;
     }
     State->ConnectionName = QStringLiteral("chronovital-db-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
-    QSqlDatabase db = QSqlDatabase::addDatabase(Driver, State->ConnectionName);
-    db.setDatabaseName(databasePath);
-    db.setConnectOptions(ReadOnly);
-    if (!db.open()) {
-        State->Unusable = ErrorCause(db.lastError());
-        return;
-    }
-    State->Unusable = CheckDatabase(db);
-    if (State->Unusable) {
-        db.close();
-        return;
-    }
-    // One read transaction for the module's whole life, never committed: SQLite then keeps its
-    // read lock and page cache between lookups instead of locking the file and checking it for
-    // changes at every statement, which made up most of a lookup's time. Nothing writes the file
-    // while the program runs; if the transaction cannot start, lookups simply run without it.
-    db.transaction();
-    for (TLookup* lookup : {&State->Hint, &State->Short, &State->Point}) {
-        QSqlError error;
-        if (!State->Prepare(*lookup, error)) {
-            State->Unusable = ErrorCause(error);
-            break;
-        }
-    }
+    QSqlDatabase::addDatabase(Driver, State->ConnectionName);
+    State->Open();
 }
 
 TDataModuleDB::~TDataModuleDB() {
     if (State->ConnectionName.isEmpty())
         return;
-    // Statements first, then the connection: a connection is only removed once nothing uses it.
-    State->Hint.Query.reset();
-    State->Short.Query.reset();
-    State->Point.Query.reset();
-    State->Database().close();
+    State->Close();
     QSqlDatabase::removeDatabase(State->ConnectionName);
 }
 
@@ -300,6 +356,20 @@ bool TDataModuleDB::IsMissing() const {
 
 bool TDataModuleDB::IsUsable() const {
     return !IsMissing() && !State->Unusable;
+}
+
+bool TDataModuleDB::IsLocked() const {
+    return !IsMissing() && State->Unusable && State->Unusable->Locked;
+}
+
+bool TDataModuleDB::Reopen() {
+    if (!IsLocked())
+        return false;
+    State->Close();
+    State->Open();
+    if (State->Unusable && !State->Unusable->Locked)
+        State->Report(*State->Unusable);
+    return IsUsable();
 }
 
 int TDataModuleDB::ViewCode(int viewTag) {
@@ -365,12 +435,15 @@ void TDataModuleDB::ReadMeridians(std::array<TMeridian, MeridianCount>& into, TL
             State->Report(ErrorCause(query.lastError()));
         query.finish();
     }
+    // The rows that could not be read keep the meridians' own colours, so that the bars, percents
+    // and time line stay readable on them.
     for (; k < into.size(); ++k) {
         TMeridian& row = into[k];
+        const SaverMeridianRow& own = SaverMeridians[k];
         row.Title.clear();
         row.Hint.clear();
         row.Short.clear();
-        row.Color = 0;
+        row.Color = RGBColor(own.Red, own.Green, own.Blue);
         row.Descript.clear();
     }
 }

@@ -31,7 +31,8 @@ class TDataModuleDB {
     Q_DECLARE_TR_FUNCTIONS(cv::TDataModuleDB)
 
 public:
-    // The message shown when no file exists at databasePath; the program ends after it.
+    // The message shown in Russian when no file exists at databasePath (in English it names the
+    // file); the program ends after it.
     static constexpr QStringView MissingFileMessage = u"Файл базы данных не найден!";
 
     // language is asked at every lookup; English reads the "_eng" columns, any other language the
@@ -48,6 +49,12 @@ public:
     bool IsMissing() const;
     // The file opened, can be read safely and holds every table and column the program reads.
     bool IsUsable() const;
+    // Another program holds the file locked: it has been told once as a file in use, not as a
+    // damaged one, and Reopen may succeed later.
+    bool IsLocked() const;
+    // Tries a locked file again; true when it can now be used. A file found damaged this time is
+    // told as any damaged file is.
+    bool Reopen();
 
     // Tip of a meridian (0..11) at an activity percent, read from the row of the percent's band.
     QString GetHintText(int meridian, int percent);
@@ -66,9 +73,10 @@ public:
 
     // Reads the meridian list: the k-th row in _id order fills into[k] (Title, Hint, Short, Color,
     // Descript; the "_eng" texts in English). Rows beyond the twelfth are ignored; when there are
-    // fewer, the remaining meridians get empty texts and black. Amplitude and Percent, which do not
-    // come from the database, are left alone. A failure is told like a lookup's; the rows read
-    // before it keep their new texts, the others get empty texts and black.
+    // fewer, the remaining meridians get empty texts and their own colours (the saver's tables).
+    // Amplitude and Percent, which do not come from the database, are left alone. A failure is told
+    // like a lookup's; the rows read before it keep their new texts, the others get empty texts and
+    // their own colours.
     void ReadMeridians(std::array<TMeridian, MeridianCount>& into, TLanguage language);
 
     // The short-text code of a view filter: -1 -> 0, 0 -> 1, 1 -> 2. Any other filter has no short

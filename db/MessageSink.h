@@ -14,6 +14,9 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // A modal box with the error icon and an OK button.
     virtual void ShowErrorBox(const QString& caption, const QString& text) = 0;
+    // While nobody can answer a message (the program is asked to end, the session is ending),
+    // messages go to the log instead, and one that is up is closed and logged.
+    virtual void SetUnattended(bool unattended) { (void)unattended; }
 
 protected:
     TMessageSink() = default;

@@ -7,12 +7,15 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 // The pictures live in a static library, whose resources are registered only on request.
 static void RegisterHintPictures() {
@@ -22,7 +25,9 @@ static void RegisterHintPictures() {
 namespace cv {
 
 // The picture with the marks painted over it. Each language's picture is read once, when first
-// shown: the language may change between two paints.
+// shown: the language may change between two paints. A device with more pixels than the picture
+// (a screen at a device pixel ratio above 1) gets the picture made at twice the density, so that
+// its texts stay sharp.
 class TFormHint::TImageHint : public QWidget {
 public:
     explicit TImageHint(TFormHint& form) : QWidget(&form), Form(form) {
@@ -33,24 +38,30 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, Picture(Form.Language()));
+        // What is painted on: the window's backing store, or an image the widget is rendered into.
+        const QPaintDevice* target = painter.paintEngine()->paintDevice();
+        const bool dense = std::max(devicePixelRatioF(), target->devicePixelRatioF()) > 1.0;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(0, 0, Picture(Form.Language(), dense));
         TQtCanvas canvas(painter);
         Form.ImageHintPaint(canvas);
     }
 
 private:
-    const QPixmap& Picture(TLanguage language) {
-        auto found = Pictures.find(language);
-        if (found == Pictures.end())
-            found = Pictures
-                        .emplace(language, QPixmap(QStringLiteral(":/hint/hint.") + LanguageCode(language) +
-                                                   QStringLiteral(".png")))
-                        .first;
+    const QPixmap& Picture(TLanguage language, bool dense) {
+        auto found = Pictures.find({language, dense});
+        if (found == Pictures.end()) {
+            QPixmap picture(QStringLiteral(":/hint/hint.") + LanguageCode(language) +
+                            (dense ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+            // Drawn at the picture's size in the window's own pixels.
+            picture.setDevicePixelRatio(dense ? 2.0 : 1.0);
+            found = Pictures.emplace(std::pair{language, dense}, std::move(picture)).first;
+        }
         return found->second;
     }
 
     const TFormHint& Form;
-    std::map<TLanguage, QPixmap> Pictures;
+    std::map<std::pair<TLanguage, bool>, QPixmap> Pictures;
 };
 
 TFormHint::TFormHint(QWidget* parent) : QDialog(parent) {

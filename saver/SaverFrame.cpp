@@ -122,7 +122,8 @@ TFrame ComputeFrame(const TFrameInput& input) {
 
     f.DateText = DateText(input.Now, s.Language);
     f.TimeText = TimeText(input.Now, input.TimeSeparator);
-    f.CloseText = SaverTexts(s.Language).Close;
+    if (input.HandlesKeys)
+        f.CloseText = SaverTexts(s.Language).Close;
     f.UserText = UserText(s.User, s.Birth, input.TimeSeparator);
     // Without a web site the corner names the product, in the picture's language like the title.
     f.SiteText = input.SiteText == EnglishSaverTexts.Title ? f.TitleText : input.SiteText;

@@ -43,6 +43,9 @@ struct TFrameInput {
     int Width = 0;
     int Height = 0;
     bool Preview = false;
+    // The saver ends on a key itself (its own full-screen windows); drawing into another
+    // program's window, that program handles the keys and the close hint is left out.
+    bool HandlesKeys = true;
     std::string TimeSeparator = ":";
     // The product web site as the corner shows it, already in capitals.
     std::string SiteText;
@@ -97,7 +100,7 @@ struct TFrame {
 
     std::string DateText;  // "05 Jan 2021"
     std::string TimeText;  // "14:30"
-    std::string CloseText; // top left
+    std::string CloseText; // top left; empty where the saver does not handle the keys
     std::string UserText;  // bottom left: the user and the birth moment
     std::string SiteText;  // bottom right
     std::string TitleText; // top centre, and the preview's one word

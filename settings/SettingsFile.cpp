@@ -338,9 +338,21 @@ QString TSettingsFile::LoadMessage(const TSettingsLoad& load, const TSettingsVal
         return birth;
     if (!birth.isEmpty())
         birth.prepend(QStringLiteral("\r\n"));
-    const QString lead = tr("The settings file %1 could not be read whole; what could not be read has taken "
-                            "its default value.")
-                             .arg(file);
+    // Said as it happened: bytes that are no text are read as U+FFFD and the rest of their line is
+    // kept (a name shows so in the title); only a file not read at all leaves every default.
+    QString lead;
+    if (load.Ini.ReadResult() == TIniRead::Damaged)
+        lead = tr("The settings file %1 has lines with bytes that are not text (a name saved in another code "
+                  "page, for instance). Each such byte is read as \"%2\": a name keeps its other letters, a "
+                  "value that cannot be read so has taken its default value.")
+                   .arg(file, QString(QChar::ReplacementCharacter));
+    else if (load.Ini.ReadResult() == TIniRead::TooBig)
+        lead =
+            tr("The settings file %1 is too large to be a settings file and was not read: every setting has "
+               "its default value.")
+                .arg(file);
+    else
+        lead = tr("The settings file %1 could not be read: every setting has its default value.").arg(file);
     if (load.CopyKept)
         return lead + QStringLiteral("\r\n") +
                tr("The file as it was is kept in %1.").arg(QDir::toNativeSeparators(CopyPath())) + birth;

@@ -21,8 +21,8 @@ bool Assign(T& field, const T& value) {
 TDateTime TSettingsStore::MinBirth() { return EncodeDateTime(1752, 10, 1); }
 TDateTime TSettingsStore::MaxBirth() { return EncodeDateTime(9999, 12, 31, 23, 59); }
 
-TSettingsStore::TSettingsStore(QObject* parent)
-    : QObject(parent), BirthValue(EncodeDateTime(2020, 2, 5, 14, 39)) {}
+TSettingsStore::TSettingsStore(TLanguage language)
+    : LanguageValue(language), BirthValue(EncodeDateTime(2020, 2, 5, 14, 39)) {}
 
 void TSettingsStore::SetMinimize(bool value) {
     if (Assign(MinimizeValue, value))

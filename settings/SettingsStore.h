@@ -26,8 +26,8 @@ public:
     static TDateTime MaxBirth();
 
     // Every option on, a period of MinPeriod, green, yellow and red zones, no name, and a birth
-    // moment of 5 February 2020 14:39.
-    explicit TSettingsStore(QObject* parent = nullptr);
+    // moment of 5 February 2020 14:39; the language until the settings file is read.
+    explicit TSettingsStore(TLanguage language = TLanguage::English);
 
     // "Minimize to tray".
     bool Minimize() const { return MinimizeValue; }

@@ -154,6 +154,20 @@ The meridian names and tips stay empty. Put an intact %3 in its place (installin
 Не удаётся прочитать справочную базу данных %1: %2<byte value="xd"/>
 Названия меридианов и советы будут пустыми. Положите на её место исправный файл %3 (это делает повторная установка программы) и запустите программу снова.</translation>
     </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>это папка, а не файл</translation>
+    </message>
+    <message>
+        <source>The reference database %1 is in use by another program.<byte value="xd"/>
+The meridian names and tips stay empty until it is free; the program tries to read it again every minute.</source>
+        <translation>Справочная база данных %1 занята другой программой.<byte value="xd"/>
+Названия меридианов и советы будут пустыми, пока она не освободится; программа пробует прочитать её снова каждую минуту.</translation>
+    </message>
+    <message>
+        <source>The database file %1 was not found!</source>
+        <translation>Файл базы данных %1 не найден!</translation>
+    </message>
 </context>
 <context>
     <name>cv::TFormAbout</name>
@@ -495,10 +509,6 @@ Without it, the command &quot;Chronovital.scr /s&quot; shows the screen saver at
         <translation>Установить в настройках</translation>
     </message>
     <message>
-        <source>The settings file %1 could not be read whole; what could not be read has taken its default value.</source>
-        <translation>Файл настроек %1 не удалось прочитать целиком; то, что не прочиталось, получило значение по умолчанию.</translation>
-    </message>
-    <message>
         <source>The file as it was is kept in %1.</source>
         <translation>Файл в прежнем виде сохранён в %1.</translation>
     </message>
@@ -525,6 +535,18 @@ Without it, the command &quot;Chronovital.scr /s&quot; shows the screen saver at
     <message>
         <source>The birth date &quot;%1&quot; in %2 could not be read as a date, so 1 January 2000 is used. The file keeps the text as it is until you choose your birth date in the settings.</source>
         <translation>Дату рождения &quot;%1&quot; в %2 не удалось прочитать, поэтому используется 1 января 2000 года. Файл сохранит этот текст, пока вы не выберете дату рождения в настройках.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 has lines with bytes that are not text (a name saved in another code page, for instance). Each such byte is read as &quot;%2&quot;: a name keeps its other letters, a value that cannot be read so has taken its default value.</source>
+        <translation>Файл настроек %1 содержит строки с байтами, которые не являются текстом (например, имя, сохранённое в другой кодировке). Каждый такой байт прочитан как «%2»: имя сохраняет остальные буквы, а значение, которое так не читается, получило значение по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file and was not read: every setting has its default value.</source>
+        <translation>Файл настроек %1 слишком велик для файла настроек и не был прочитан: все настройки получили значения по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: every setting has its default value.</source>
+        <translation>Файл настроек %1 не удалось прочитать: все настройки получили значения по умолчанию.</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,12 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace cv {
 
@@ -36,19 +41,25 @@ struct TPeriodRow {
     int X(int minute) const { return Round(static_cast<long double>(minute) * MinuteScale); }
 };
 
+// A time label of a bar: where its text starts, and the text.
+struct TLabel {
+    int X = 0;
+    std::string Text;
+};
+
 // A start label left-aligned at its x, an end label right-aligned at its x.
-void DrawLabels(TCanvas& canvas, const TPeriodRow& row, int startX, const std::string& start, int endX,
-                const std::string& end) {
-    if (!row.Times)
-        return;
-    canvas.TextOut(startX, row.LabelTop, start);
-    canvas.TextOut(endX - canvas.TextWidth(end), row.LabelTop, end);
+void AddLabels(TCanvas& canvas, std::vector<TLabel>& labels, int startX, const std::string& start, int endX,
+               const std::string& end) {
+    labels.push_back({startX, start});
+    labels.push_back({endX - canvas.TextWidth(end), end});
 }
 
-void DrawPeriod(TCanvas& canvas, const TPeriodRow& row, const TPeriod& period, const TZoneLook& look) {
+void DrawPeriod(TCanvas& canvas, const TPeriodRow& row, const TPeriod& period, const TZoneLook& look,
+                std::vector<TLabel>& labels) {
     if (period.WholeDay) {
         ZoneBar(canvas, look, 1, row.BarTop, row.Width, row.Bottom);
-        DrawLabels(canvas, row, 1, "00:00", Round(MinutesPerDay * static_cast<long double>(MinuteScale)), "23:59");
+        AddLabels(canvas, labels, 1, "00:00", Round(MinutesPerDay * static_cast<long double>(MinuteScale)),
+                  "23:59");
         return;
     }
     const int S = period.Start;
@@ -60,7 +71,29 @@ void DrawPeriod(TCanvas& canvas, const TPeriodRow& row, const TPeriod& period, c
     } else {
         ZoneBar(canvas, look, row.X(S), row.BarTop, row.X(E), row.Bottom);
     }
-    DrawLabels(canvas, row, row.X(S), MinuteText(S), row.X(E), MinuteText(E));
+    AddLabels(canvas, labels, row.X(S), MinuteText(S), row.X(E), MinuteText(E));
+}
+
+// The labels of one row, each whole inside the panel (a label at an edge moves in). A label that
+// would run into one drawn before it is left out: the row's tool tip gives every time.
+void DrawLabels(TCanvas& canvas, const TPeriodRow& row, std::vector<TLabel> labels) {
+    if (!row.Times)
+        return;
+    constexpr int Gap = 2;
+    std::vector<std::pair<int, int>> taken;
+    for (TLabel& label : labels) {
+        const int width = canvas.TextWidth(label.Text);
+        label.X = std::clamp(label.X, 1, std::max(1, row.Width - 1 - width));
+        const int left = label.X;
+        const int right = label.X + width;
+        const bool overlaps = std::any_of(taken.begin(), taken.end(), [left, right](const auto& other) {
+            return left < other.second + Gap && other.first < right + Gap;
+        });
+        if (overlaps)
+            continue;
+        taken.emplace_back(left, right);
+        canvas.TextOut(label.X, row.LabelTop, label.Text);
+    }
 }
 
 TZone ViewZone(int viewTag) {
@@ -224,9 +257,30 @@ bool TPeriodsPanel::event(QEvent* event) {
             return true;
         }
     }
+    // Where a row's time labels stand, its tip gives the times of all its bars, also those whose
+    // labels found no room.
+    const int h = height() / MeridianCount;
+    if (const int i = pos.y() / h; Settings.Times() && i >= 0 && i < MeridianCount) {
+        const QRect band(0, i * h + NameBoxHeight - 2, width(), Round(h / 1.5L) - NameBoxHeight + 2);
+        if (const QString times = PeriodTimes(i); band.contains(pos) && !times.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), times, this, band,
+                               HintHidePause);
+            return true;
+        }
+    }
     QToolTip::hideText();
     event->ignore();
     return true;
+}
+
+QString TPeriodsPanel::PeriodTimes(int i) const {
+    QStringList times;
+    for (const TPeriod& period : ViewPeriods(State.Periods[static_cast<std::size_t>(i)], State.ViewTag)) {
+        const bool whole = period.WholeDay;
+        times << QString::fromStdString(MinuteText(whole ? 0 : period.Start)) + QStringLiteral("\u2013") +
+                     QString::fromStdString(MinuteText(whole ? MinutesPerDay - 1 : period.End));
+    }
+    return times.join(QStringLiteral(", "));
 }
 
 void TPeriodsPanel::changeEvent(QEvent* event) {
@@ -268,11 +322,14 @@ void TPeriodsPanel::PanelPeriodPaint(TCanvas& canvas) const {
 
         canvas.Font.Color = clBlack;
         canvas.Font.SetSize(8);
-        canvas.Pen.Color = clGray;
+        // A bar the eye cannot tell from its row gets an outline that stands out from the row.
+        canvas.Pen.Color = LookAlike(viewLook.Color, rowColor) ? ContrastingColor(rowColor) : clGray;
 
         canvas.SetBkMode(TBkMode::Transparent);
+        std::vector<TLabel> labels;
         for (const TPeriod& period : ViewPeriods(State.Periods[static_cast<std::size_t>(i)], State.ViewTag))
-            DrawPeriod(canvas, row, period, viewLook);
+            DrawPeriod(canvas, row, period, viewLook, labels);
+        DrawLabels(canvas, row, std::move(labels));
 
         // The shown time, dotted, over the bars.
         canvas.Brush.Color = clBlack;

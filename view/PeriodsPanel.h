@@ -53,6 +53,8 @@ private:
     // The name box of row i as painted: its right and bottom edge are the first pixels outside.
     QRect NameBox(int i) const;
     QString MeridianTitle(int i) const;
+    // The times of row i's bars in the view shown, "05:56–09:24, 18:36–22:04"; empty for none.
+    QString PeriodTimes(int i) const;
 
     const TShownState& State;
     const TSettingsStore& Settings;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -87,6 +88,15 @@ std::optional<THintPicture> RenderHintPicture(const QString& databaseFile, TLang
     THintPicture picture;
     picture.Image = full.scaled(TFormHint::PictureWidth, TFormHint::PictureHeight, Qt::IgnoreAspectRatio,
                                 Qt::SmoothTransformation);
+    // Texts and lines drawn anew at the higher density, at the same 0.8 of the window's size.
+    picture.Sharp = QImage(TFormHint::PictureWidth * 2, TFormHint::PictureHeight * 2, QImage::Format_RGB32);
+    picture.Sharp.setDevicePixelRatio(2);
+    {
+        QPainter painter(&picture.Sharp);
+        painter.setTransform(scale);
+        window.render(&painter);
+    }
+    picture.Sharp.setDevicePixelRatio(1);
     for (int i = 0; i < MeridianCount; ++i) {
         picture.RowIcons << Placed(*window.findChild<QWidget*>(QStringLiteral("Image%1").arg(i)), window, scale);
         picture.Indicators << Placed(*window.findChild<QWidget*>(QStringLiteral("PaintBox%1").arg(i)), window, scale);

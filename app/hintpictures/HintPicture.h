@@ -16,6 +16,9 @@ namespace cv {
 
 struct THintPicture {
     QImage Image;
+    // The same at twice as many pixels each way, painted at that density rather than scaled up:
+    // what screens with a device pixel ratio above 1 show.
+    QImage Sharp;
     // In the picture's pixels: the rows' tip icons, the time slider on the ruler, the lucky
     // point markers and the meridian indicators.
     QList<QRectF> RowIcons;

@@ -1,6 +1,6 @@
-// chronovital-hint-pictures: renders the hint window's two pictures of the main window, hint.en.png
-// and hint.ru.png, into a folder. scripts/hint-pictures runs it after a change of the main
-// window's look and puts them into resources/hint/.
+// chronovital-hint-pictures: renders the hint window's pictures of the main window, hint.en.png
+// and hint.ru.png with their twice as dense hint.en@2x.png and hint.ru@2x.png, into a folder.
+// scripts/hint-pictures runs it after a change of the main window's look and puts them into resources/hint/.
 //
 //   chronovital-hint-pictures <folder> [<Chronovital.dat>]
 //
@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFont>
 #include <QTextStream>
+
+#include <utility>
 
 int main(int argc, char* argv[]) {
     // The pictures need no display and must not depend on the desktop's theme.
@@ -36,17 +38,20 @@ int main(int argc, char* argv[]) {
     for (const cv::TLanguage language : {cv::TLanguage::English, cv::TLanguage::Russian}) {
         QString error;
         const std::optional<cv::THintPicture> picture = cv::RenderHintPicture(database, language, &error);
-        const QString path =
-            folder.filePath(QStringLiteral("hint.") + cv::LanguageCode(language) + QStringLiteral(".png"));
         if (!picture) {
             err << "chronovital-hint-pictures: " << error << '\n';
             return 1;
         }
-        if (!picture->Image.save(path)) {
-            err << "chronovital-hint-pictures: cannot write " << path << '\n';
-            return 1;
+        const QString name = QStringLiteral("hint.") + cv::LanguageCode(language);
+        for (const auto& [path, image] :
+             {std::pair{folder.filePath(name + QStringLiteral(".png")), picture->Image},
+              std::pair{folder.filePath(name + QStringLiteral("@2x.png")), picture->Sharp}}) {
+            if (!image.save(path)) {
+                err << "chronovital-hint-pictures: cannot write " << path << '\n';
+                return 1;
+            }
+            QTextStream(stdout) << path << '\n';
         }
-        QTextStream(stdout) << path << '\n';
     }
     return 0;
 }

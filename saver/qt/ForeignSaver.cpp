@@ -15,7 +15,8 @@ void TForeignSaver::Redraw() {
     const QSize size = Window.Size();
     if (size.isEmpty())
         return;
-    Window.Show(Picture.Render(size, Preview));
+    // The other program handles the keys here: no close hint.
+    Window.Show(Picture.Render(size, Preview, false));
 }
 
 } // namespace cv::saver

@@ -1,6 +1,7 @@
 #include "saver/qt/SaverPicture.h"
 
 #include "canvas/qt/QtCanvas.h"
+#include "saver/SaverLayout.h"
 #include "saver/SaverPaint.h"
 
 #include <QPainter>
@@ -15,13 +16,14 @@ TSaverPicture::TSaverPicture(TSaverSettings settings, std::string timeSeparator,
     : SettingsValue(std::move(settings)), TimeSeparator(std::move(timeSeparator)),
       SiteText(std::move(siteText)), NowValue(std::move(now)) {}
 
-TFrame TSaverPicture::Frame(QSize size, bool preview) const {
+TFrame TSaverPicture::Frame(QSize size, bool preview, bool handlesKeys) const {
     TFrameInput input;
     input.Settings = SettingsValue;
     input.Now = NowValue();
     input.Width = size.width();
     input.Height = size.height();
     input.Preview = preview;
+    input.HandlesKeys = handlesKeys;
     input.TimeSeparator = TimeSeparator;
     input.SiteText = SiteText;
     // From the clock, and apart for two frames within one tick of it.
@@ -30,15 +32,26 @@ TFrame TSaverPicture::Frame(QSize size, bool preview) const {
     return ComputeFrame(input);
 }
 
-void TSaverPicture::Paint(QPainter& painter, QSize size, bool preview) const {
+void TSaverPicture::Paint(QPainter& painter, QSize size, bool preview, bool handlesKeys) const {
+    TLayoutFit fit;
+    {
+        TQtCanvas measure(painter);
+        fit = FitLayout(measure, size.width(), size.height(), [&](int width, int height) {
+            return Frame(QSize(width, height), preview, handlesKeys);
+        });
+    }
+    painter.save();
+    if (fit.Scale < 1.0)
+        painter.scale(fit.Scale, fit.Scale);
     TQtCanvas canvas(painter);
-    SaverPaint(canvas, Frame(size, preview));
+    SaverPaint(canvas, Frame(QSize(fit.Width, fit.Height), preview, handlesKeys));
+    painter.restore();
 }
 
-QImage TSaverPicture::Render(QSize size, bool preview) const {
+QImage TSaverPicture::Render(QSize size, bool preview, bool handlesKeys) const {
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     QPainter painter(&image);
-    Paint(painter, size, preview);
+    Paint(painter, size, preview, handlesKeys);
     return image;
 }
 

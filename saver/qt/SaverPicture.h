@@ -23,10 +23,12 @@ public:
     TDateTime Now() const { return NowValue(); }
     const TSaverSettings& Settings() const { return SettingsValue; }
 
-    // The frame for the present moment; each one has its stars in new places.
-    TFrame Frame(QSize size, bool preview) const;
-    void Paint(QPainter& painter, QSize size, bool preview) const;
-    QImage Render(QSize size, bool preview) const;
+    // The frame for the present moment; each one has its stars in new places. handlesKeys: the
+    // saver's own windows, which end on a key and say so; not another program's window.
+    TFrame Frame(QSize size, bool preview, bool handlesKeys = true) const;
+    // The frame for size, laid out larger and drawn scaled down where its places do not fit.
+    void Paint(QPainter& painter, QSize size, bool preview, bool handlesKeys = true) const;
+    QImage Render(QSize size, bool preview, bool handlesKeys = true) const;
 
 private:
     TSaverSettings SettingsValue;

@@ -1,5 +1,6 @@
 #include "saver/qt/SaverProgram.h"
 
+#include "platform/GraphicalDesktop.h"
 #include "platform/SystemLocale.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ForeignWindow.h"
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTextStream>
-#include <QTimer>
 
 #include <cstdlib>
 #include <iostream>
@@ -71,6 +71,8 @@ int RunFullScreen(const TSaverPicture& picture) {
     std::vector<std::unique_ptr<TSaverWindow>> windows;
     for (QScreen* screen : QGuiApplication::screens()) {
         auto window = std::make_unique<TSaverWindow>(picture, input);
+        // The keys come to the saver wherever the keyboard focus was.
+        window->SetTakesKeyboard(windows.empty());
         window->setGeometry(screen->geometry());
         QObject::connect(window.get(), &TSaverWindow::QuitRequested, qApp, &QCoreApplication::quit);
         window->showFullScreen();
@@ -78,11 +80,6 @@ int RunFullScreen(const TSaverPicture& picture) {
     }
     if (windows.empty())
         return 0;
-    // The keys come to the saver wherever the keyboard focus was.
-    QTimer::singleShot(0, windows.front().get(), [w = windows.front().get()] {
-        w->activateWindow();
-        w->grabKeyboard();
-    });
     TRedrawTimer timer;
     QObject::connect(&timer, &TRedrawTimer::RedrawDue, qApp, [&windows] {
         for (const auto& window : windows)
@@ -144,6 +141,10 @@ int RunSaver(int& argc, char** argv) {
         }
     }
 
+    if (!platform::HasGraphicalDesktop(argc, argv)) {
+        std::cerr << platform::NoGraphicalDesktopMessage(ProgramName) << '\n';
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lumivara"));
     QApplication::setApplicationName(QStringLiteral("Chronovital"));

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace cv::saver {
 
@@ -63,6 +64,27 @@ void TSaverWindow::mouseReleaseEvent(QMouseEvent* event) {
 
 void TSaverWindow::wheelEvent(QWheelEvent* event) {
     event->accept();
+}
+
+void TSaverWindow::showEvent(QShowEvent* event) {
+    // Only a window on the screen can be given the focus and the keyboard: the window system says
+    // so by exposing the window, which the widget itself is not told.
+    if (TakesKeyboard && !KeyboardTaken && windowHandle() != nullptr)
+        windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool TSaverWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !KeyboardTaken &&
+        windowHandle()->isExposed()) {
+        KeyboardTaken = true;
+        windowHandle()->removeEventFilter(this);
+        raise();
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
+        grabKeyboard();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSaverWindow::MouseEvent() {

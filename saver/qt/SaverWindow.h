@@ -25,6 +25,10 @@ public:
     // end the saver, as it would not on Windows.
     static bool IsSystemKey(int key, Qt::KeyboardModifiers modifiers);
 
+    // This window takes the keyboard once it is on the screen, whatever had the focus before (a
+    // message box that just closed): the first key must end the saver. One window of the saver's.
+    void SetTakesKeyboard(bool takes) { TakesKeyboard = takes; }
+
 signals:
     void QuitRequested();
 
@@ -37,12 +41,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void MouseEvent();
 
     const TSaverPicture& Picture;
     TInputRule& Input;
+    bool TakesKeyboard = false;
+    bool KeyboardTaken = false;
 };
 
 } // namespace cv::saver

@@ -1,17 +1,16 @@
 #include "saver/win32/SaverProgram.h"
 
-#include "canvas/win32/GdiCanvas.h"
 #include "platform/Clock.h"
 #include "platform/SystemLocale.h"
 #include "platform/win32/ScreenSaverPassword.h"
 #include "platform/win32/WideText.h"
 #include "saver/SaverCommandLine.h"
 #include "saver/SaverFrame.h"
-#include "saver/SaverPaint.h"
 #include "saver/win32/FormSettings.h"
 #include "saver/win32/ProductSite.h"
 #include "saver/win32/RegionalDateTime.h"
 #include "saver/win32/RegistryStore.h"
+#include "saver/win32/SaverPicture.h"
 #include "saver/win32/SaverWindow.h"
 
 #include <charconv>
@@ -37,15 +36,16 @@ public:
         TFrameInput input;
         input.Settings = Settings;
         input.Now = platform::LocalNow();
-        input.Width = width;
-        input.Height = height;
         input.Preview = Preview;
         input.TimeSeparator = TimeSeparator;
         input.SiteText = SiteText;
         const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
         input.StarSeed = static_cast<std::uint32_t>(ticks) ^ (++FrameCount * 0x9E3779B9u);
-        TGdiCanvas canvas(dc, width, height);
-        SaverPaint(canvas, ComputeFrame(input));
+        PaintSaverPicture(dc, width, height, [&input](int layoutWidth, int layoutHeight) {
+            input.Width = layoutWidth;
+            input.Height = layoutHeight;
+            return ComputeFrame(input);
+        });
     }
 
 private:

@@ -28,15 +28,27 @@ class TRecordingSink final : public cv::TMessageSink {
 public:
     QStringList Messages;
     QStringList ErrorBoxes;
+    // What went to the log while nobody could answer.
+    QStringList Logged;
+    bool Unattended = false;
     // What happens while a message is up, e.g. a termination request answered in its event loop.
     std::function<void()> WhileShown;
 
+    void SetUnattended(bool unattended) override { Unattended = unattended; }
     void ShowMessage(const QString& text) override {
+        if (Unattended) {
+            Logged << text;
+            return;
+        }
         Messages << text;
         if (WhileShown)
             WhileShown();
     }
     void ShowErrorBox(const QString& caption, const QString& text) override {
+        if (Unattended) {
+            Logged << caption + QLatin1Char('|') + text;
+            return;
+        }
         ErrorBoxes << caption + QLatin1Char('|') + text;
     }
 };

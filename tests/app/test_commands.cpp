@@ -359,15 +359,29 @@ void TestCommands::help_data() {
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("failsLater"); // the viewer starts, then finds nothing to show the page
 
-    QTest::newRow("English page") << true << true << true << "Chronovital.en.html" << "";
-    QTest::newRow("Russian page") << false << true << true << "Chronovital.ru.html" << "";
+    QTest::newRow("English page") << true << true << true << "Chronovital.en.html"
+                                  << "" << false;
+    QTest::newRow("Russian page") << false << true << true << "Chronovital.ru.html"
+                                  << "" << false;
     QTest::newRow("English page missing") << true << false << true << "Chronovital.en.html"
-                                          << "The help file was not found:\r\n";
+                                          << "The help file was not found:\r\n"
+                                          << false;
     QTest::newRow("Russian page missing") << false << false << true << "Chronovital.ru.html"
-                                          << "Файл справки не найден:\r\n";
+                                          << "Файл справки не найден:\r\n"
+                                          << false;
     QTest::newRow("no viewer") << true << true << false << "Chronovital.en.html"
-                               << "No program could be started to show the help file:\r\n";
+                               << "No program could be started to show the help file:\r\n"
+                               << false;
+    // xdg-open without a browser or a help viewer: it starts, and fails a moment later.
+    QTest::newRow("no viewer found later") << true << true << true << "Chronovital.en.html"
+                                           << "No program could be started to show the help file:\r\n"
+                                           << true;
+    QTest::newRow("no viewer found later, Russian")
+        << false << true << true << "Chronovital.ru.html"
+        << "Не удалось запустить программу для показа файла справки:\r\n"
+        << true;
 }
 
 void TestCommands::help() {
@@ -376,6 +390,7 @@ void TestCommands::help() {
     QFETCH(bool, opens);
     QFETCH(QString, page);
     QFETCH(QString, message);
+    QFETCH(bool, failsLater);
     TWindowFixture f(SomeMoment);
     QTemporaryDir folder;
     // Both pages, or the other language's only: the command must not fall back to it.
@@ -390,12 +405,15 @@ void TestCommands::help() {
     f.Main.Help().SetHelpFolder(folder.path());
     // A compiled help beside the program (Windows) is tried first: here it will not open, so the
     // pages are what the command falls back to.
-    f.Main.Help().SetHelpOpener([&calls](const QString& path) {
-        if (path.contains(QLatin1String(".chm::")))
-            return false;
-        calls.Opened << path;
-        return calls.Result;
-    });
+    f.Main.Help().SetHelpOpener(
+        [&calls, failsLater](const QString& path, const std::function<void()>& failed) {
+            if (path.contains(QLatin1String(".chm::")))
+                return false;
+            calls.Opened << path;
+            if (failsLater)
+                QTimer::singleShot(0, qApp, failed);
+            return calls.Result;
+        });
     f.Main.show();
     f.Settings.SetLanguage(LanguageOf(english));
     const QString path = folder.filePath(page);
@@ -403,6 +421,10 @@ void TestCommands::help() {
 
     f.Find<QAction>(QStringLiteral("ActionHelp"))->trigger();
     QCOMPARE(calls.Opened, present ? QStringList{path} : QStringList());
+    if (failsLater) {
+        QVERIFY(f.Sink.Messages.isEmpty());
+        QTRY_COMPARE(f.Sink.Messages.size(), 1);
+    }
     QCOMPARE(f.Sink.Messages, message.isEmpty() ? QStringList() : QStringList{message + QDir::toNativeSeparators(path)});
 }
 
@@ -422,7 +444,7 @@ void TestCommands::helpSources() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     QStringList opened;
     f.Main.Help().SetHelpFolder(folder.path());
-    f.Main.Help().SetHelpOpener([&opened](const QString& path) {
+    f.Main.Help().SetHelpOpener([&opened](const QString& path, const std::function<void()>&) {
         if (path.contains(QLatin1String(".chm::")))
             return false;
         opened << path;

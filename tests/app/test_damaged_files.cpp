@@ -7,6 +7,7 @@
 #include "tests/db/DamagedTable.h"
 
 #include "app/TrayBalloon.h"
+#include "model/MeridianTables.h"
 #include "settings/IniFile.h"
 #include "tests/Language.h"
 #include "tests/ShownToolTip.h"
@@ -111,6 +112,7 @@ private slots:
     void unusableDatabaseOneMessage();
     void databaseFailsInTheMiddleOfARefresh();
     void databaseTextsShowAsPlainText();
+    void lockedDatabaseIsReadOnceFree();
 };
 
 void TestDamagedFiles::settingsSurviveAStartAndAClose_data() {
@@ -356,6 +358,54 @@ void TestDamagedFiles::databaseTextsShowAsPlainText() {
                                    [&](const QLabel* label) { return label->text() == balloon->Text(); });
     QVERIFY(text != labels.end());
     QCOMPARE((*text)->textFormat(), Qt::PlainText);
+}
+
+// A database that another program holds locked is no damaged file: the message says it is in use,
+// the rows keep the meridians' own colours meanwhile, and once the lock goes the next try reads
+// the rows and keeps the view the user chose.
+void TestDamagedFiles::lockedDatabaseIsReadOnceFree() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Chronovital.dat"));
+    QVERIFY(QFile::copy(QStringLiteral(LUMIVARA_DB_FILE), path));
+    const QString lockName = QStringLiteral("other-program");
+    {
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
+        locker.setDatabaseName(path);
+        QVERIFY(locker.open());
+        QSqlQuery lock(locker);
+        QVERIFY2(lock.exec(QStringLiteral("begin exclusive")), qPrintable(lock.lastError().text()));
+    }
+
+    {
+        TProgram p(path, "[Chronovital]\nEnglish=1\nHint=1\n");
+        p.Main.show();
+        QCOMPARE(p.Sink.ErrorBoxes.size(), 1);
+        const QString box = p.Sink.ErrorBoxes.front();
+        QVERIFY2(box.contains(QStringLiteral("in use")) && box.contains(QDir::toNativeSeparators(path)) &&
+                     !box.contains(QStringLiteral("intact")),
+                 qPrintable(box));
+        cv::TMainState& state = p.Main.State();
+        for (int i = 0; i < cv::MeridianCount; ++i) {
+            const cv::SaverMeridianRow& own = cv::SaverMeridians[static_cast<std::size_t>(i)];
+            QCOMPARE(state.GetMeridian(i).Color, cv::RGBColor(own.Red, own.Green, own.Blue));
+            QCOMPARE(state.GetMeridian(i).Title, std::string());
+        }
+        state.MenuItemGoodClick(cv::ViewBad);
+
+        // Still locked: no second message.
+        state.RetryDatabase();
+        QCOMPARE(state.GetMeridian(0).Title, std::string());
+
+        QVERIFY(QSqlDatabase::database(lockName).rollback());
+        state.RetryDatabase();
+        QCOMPARE(state.GetMeridian(0).Title, std::string("Lungs Meridian"));
+        QCOMPARE(state.GetViewTag(), cv::ViewBad);
+        QVERIFY(!QString::fromStdString(state.Shown().ShortTexts[0]).isEmpty());
+        QCOMPARE(p.Sink.ErrorBoxes.size(), 1);
+        QCOMPARE(p.Sink.Messages, QStringList());
+    }
+    QSqlDatabase::removeDatabase(lockName);
 }
 
 QTEST_MAIN(TestDamagedFiles)

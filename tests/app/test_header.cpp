@@ -62,7 +62,7 @@ private slots:
     void labels();
     void nowStopStart();
     void birthShowsTheDefaultBirthMoment();
-    void settingsCommandCopiesBirthWithoutRecalculating();
+    void settingsCommandRecalculatesWithTheNewBirth();
     void ticks_data();
     void ticks();
 };
@@ -232,7 +232,7 @@ void TestHeader::birthShowsTheDefaultBirthMoment() {
     QCOMPARE(Percents(f), (std::array<int, cv::MeridianCount>{87, 56, 25, 6, 0, 0, 0, 6, 24, 55, 86, 99}));
 }
 
-void TestHeader::settingsCommandCopiesBirthWithoutRecalculating() {
+void TestHeader::settingsCommandRecalculatesWithTheNewBirth() {
     const TDateTime shown = EncodeDateTime(2024, 7, 7, 7, 7, 7);
     TWindowFixture f(shown);
     f.Main.show();
@@ -246,8 +246,15 @@ void TestHeader::settingsCommandCopiesBirthWithoutRecalculating() {
     });
     Trigger(f, "ActionSettings");
 
+    // At once, with the clock stopped, as the cardioids show it: the picture of a window started
+    // with that birth date.
     QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(newBirth));
-    QCOMPARE(Percents(f), before);
+    TWindowFixture born(shown, "[Chronovital]\nBirth=02.06.1985 14:30:00\n");
+    born.Main.show();
+    Trigger(born, "ActionStop");
+    QVERIFY(Percents(born) != before);
+    QCOMPARE(Percents(f), Percents(born));
+    QVERIFY(!f.State().IsRunning());
     QCOMPARE(MomentText(f.State().GetCurrentDate()), MomentText(shown));
     // The next step uses it.
     Trigger(f, "ActionBirth");

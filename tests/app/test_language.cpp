@@ -125,6 +125,9 @@ void TestLanguage::viewButtonKeepsItsViewInTheNewLanguage() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(f.State().GetViewTag(), 1);
     QCOMPARE(button->text(), QStringLiteral("Хорошо"));
+    // The menu marks the view shown, not the one chosen before the switch.
+    QVERIFY(f.Find<QAction>(QStringLiteral("MenuItemGood"))->isChecked());
+    QVERIFY(!f.Find<QAction>(QStringLiteral("MenuItemBad"))->isChecked());
     f.Find<QAction>(QStringLiteral("MenuItemMedium"))->trigger();
     QCOMPARE(button->text(), QStringLiteral("50/50"));
     f.Find<QAction>(QStringLiteral("MenuItemBad"))->trigger();

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +47,14 @@ QImage OnScreen(const QWidget& window, const QWidget& part) {
 // A pixel inside an indicator's zone bar, below its percent.
 constexpr QPoint ZoneBarPixel{12, 36};
 
+// A settings path below a file that stands where its folder should be: it can never be written.
+QString UnwritableSettingsPath(const QTemporaryDir& dir) {
+    QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+    if (!blocker.open(QIODevice::WriteOnly))
+        return {};
+    return blocker.fileName() + QStringLiteral("/Chronovital.ini");
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -73,6 +82,8 @@ private slots:
     void unshownCardioidsKeepTheirPlace();
     void failedWriteNamesThePath();
     void terminationRequestClosesAndSaves();
+    void terminationRequestLogsWhatNobodyCanAnswer();
+    void birthDateFromTheSettingsShowsWhenTheDialogCloses();
     void languageSwitch_data();
     void languageSwitch();
     void hintsOfIndicatorsAndRowIcons_data();
@@ -382,6 +393,32 @@ void TestMainWindow::unshownCardioidsKeepTheirPlace() {
     QCOMPARE(place, cardioids);
 }
 
+void TestMainWindow::birthDateFromTheSettingsShowsWhenTheDialogCloses() {
+    TWindowFixture f(SomeMoment, Ini("Hint=1\n"));
+    f.Main.show();
+    // The clock stands: no tick would bring the new date later.
+    f.Find<QAction>(QStringLiteral("ActionStop"))->trigger();
+    QVERIFY(!f.State().IsRunning());
+    const TDateTime birth = EncodeDateTime(1975, 8, 9, 22, 15);
+    const float expected = cv::Amplitude(0, cv::DayAngle(f.State().GetCurrentDate()), cv::DayAngle(birth));
+    QVERIFY(f.State().GetMeridian(0).Amplitude != expected);
+
+    QSignalSpy recalculated(&f.State(), &cv::TMainState::Recalculated);
+    QTimer::singleShot(0, &f.SettingsDialog, [&f, birth] {
+        f.Settings.SetBirth(birth);
+        f.SettingsDialog.close();
+    });
+    f.Find<QAction>(QStringLiteral("ActionSettings"))->trigger();
+    QCOMPARE(recalculated.count(), 1);
+    QCOMPARE(MomentText(f.State().GetBirthDate()), MomentText(birth));
+    QCOMPARE(f.State().GetMeridian(0).Amplitude, expected);
+
+    // Closed with the same date: nothing to recompute.
+    QTimer::singleShot(0, &f.SettingsDialog, [&f] { f.SettingsDialog.close(); });
+    f.Find<QAction>(QStringLiteral("ActionSettings"))->trigger();
+    QCOMPARE(recalculated.count(), 1);
+}
+
 void TestMainWindow::closeWritesEveryKey_data() {
     QTest::addColumn<bool>("exitCommand");
     QTest::newRow("close box") << false;
@@ -442,12 +479,10 @@ void TestMainWindow::closeWritesEveryKey() {
 
 void TestMainWindow::failedWriteNamesThePath() {
     QTemporaryDir dir;
-    const QString blocker = dir.filePath(QStringLiteral("not-a-folder"));
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-
-    TWindowFixture f(SomeMoment, {}, false, blocker + QStringLiteral("/Chronovital.ini"));
+    const QString settingsPath = UnwritableSettingsPath(dir);
+    QVERIFY(!settingsPath.isEmpty());
+    const QString blocker = QFileInfo(settingsPath).path();
+    TWindowFixture f(SomeMoment, {}, false, settingsPath);
     f.Main.show();
     QVERIFY(f.Main.close());
     QCOMPARE(f.Sink.Messages.size(), 1);
@@ -467,6 +502,26 @@ void TestMainWindow::terminationRequestClosesAndSaves() {
     cv::TIniFile saved;
     saved.LoadFromData(f.IniText());
     QVERIFY(saved.ValueExists(u"Chronovital", u"Birth"));
+}
+
+// The settings cannot be written and nobody is there to read why: the window closes at once, and
+// the message goes to the log instead of a box that would hold the end up.
+void TestMainWindow::terminationRequestLogsWhatNobodyCanAnswer() {
+    QTemporaryDir dir;
+    const QString settingsPath = UnwritableSettingsPath(dir);
+    QVERIFY(!settingsPath.isEmpty());
+    const QString blocker = QFileInfo(settingsPath).path();
+    TWindowFixture f(SomeMoment, {}, false, settingsPath);
+    if (!f.Main.findChild<cv::platform::TTerminationSignal*>()->IsListening())
+        QSKIP("this platform gives no termination notice");
+    f.Main.show();
+    std::raise(SIGTERM);
+    QTRY_VERIFY(f.Main.IsClosed());
+    QVERIFY(!f.Main.isVisible());
+    QCOMPARE(f.Sink.Messages, QStringList());
+    QCOMPARE(f.Sink.Logged.size(), 1);
+    QVERIFY2(f.Sink.Logged.front().contains(QDir::toNativeSeparators(blocker)),
+             qPrintable(f.Sink.Logged.front()));
 }
 
 void TestMainWindow::languageSwitch_data() {

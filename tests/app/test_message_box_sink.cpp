@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +27,7 @@ class TestMessageBoxSink : public QObject {
 private slots:
     void boxes_data();
     void boxes();
+    void unattendedMessagesGoToTheLog();
 };
 
 void TestMessageBoxSink::boxes_data() {
@@ -79,6 +81,50 @@ void TestMessageBoxSink::boxes() {
     QCOMPARE(seen.Caption, expectedCaption);
     QCOMPARE(seen.Text, text);
     QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// A termination request while a box is up: the box closes at once and its text goes to the log,
+// as does every message after it, until someone can answer again.
+void TestMessageBoxSink::unattendedMessagesGoToTheLog() {
+    QApplication::setApplicationName(QStringLiteral("Chronovital"));
+    QStringList log;
+    cv::TMessageBoxSink sink(nullptr, {}, [&log](const QString& line) { log << line; });
+    bool wasUp = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) == nullptr)
+            return;
+        poll.stop();
+        wasUp = true;
+        sink.SetUnattended(true);
+    });
+    poll.start();
+    QElapsedTimer shown;
+    shown.start();
+    sink.ShowErrorBox(QStringLiteral("Attention!"), QStringLiteral("The settings could not be saved.\r\n/x"));
+    QVERIFY(wasUp);
+    QVERIFY(shown.elapsed() < 5000);
+    QCOMPARE(log, QStringList{"Chronovital: Attention!: The settings could not be saved.\n/x"});
+
+    // No box while unattended.
+    sink.ShowMessage(QStringLiteral("second"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(log.size(), 2);
+    QVERIFY(log.back().endsWith(QStringLiteral(": second")));
+
+    // Attended again: a box, not the log.
+    sink.SetUnattended(false);
+    bool boxAgain = false;
+    QTimer::singleShot(50, this, [&boxAgain] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxAgain = true;
+            box->accept();
+        }
+    });
+    sink.ShowMessage(QStringLiteral("third"));
+    QVERIFY(boxAgain);
+    QCOMPARE(log.size(), 2);
 }
 
 QTEST_MAIN(TestMessageBoxSink)

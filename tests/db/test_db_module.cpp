@@ -5,11 +5,13 @@
 #include "DamagedTable.h"
 #include "RecordingSink.h"
 #include "db/DataModuleDB.h"
+#include "model/MeridianTables.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
 #include "tests/Language.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -166,7 +168,9 @@ private slots:
     void unusableFiles_data();
     void unusableFiles();
     void damagedPageOneMessage();
+    void lockedFileIsInUseNotDamaged();
     void untrustedConnection();
+    void missingFile_data();
     void missingFile();
     void reportErrorOnce_data();
     void reportErrorOnce();
@@ -355,7 +359,8 @@ void TestDataModuleDB::readMeridians() {
             QCOMPARE(row.Title, std::string());
             QCOMPARE(row.Hint, std::string());
             QCOMPARE(row.Short, std::string());
-            QCOMPARE(row.Color, cv::TColor{0});
+            const cv::SaverMeridianRow& own = cv::SaverMeridians[static_cast<std::size_t>(k)];
+            QCOMPARE(row.Color, cv::RGBColor(own.Red, own.Green, own.Blue));
             QCOMPARE(row.Descript, std::string());
         }
         // Not database fields: the model owns them.
@@ -400,7 +405,7 @@ void TestDataModuleDB::unusableFiles_data() {
     QTest::newRow("empty file, Russian") << none << "empty" << false << "в ней нет таблицы \"meridian\"";
     QTest::newRow("text file") << none << "text" << true << "file is not a database";
     QTest::newRow("text file, Russian") << none << "text" << false << "file is not a database";
-    QTest::newRow("directory") << none << "directory" << true << "";
+    QTest::newRow("directory") << none << "directory" << true << "it is a folder, not a file";
     QTest::newRow("no point table") << QStringList{MeridianTable, HintTable} << "database" << true
                                     << "it has no table \"point\"";
     QString hintTable = HintTable;
@@ -455,10 +460,11 @@ void TestDataModuleDB::unusableFiles() {
         std::array<cv::TMeridian, cv::MeridianCount> rows{};
         Prefill(rows);
         db.ReadMeridians(rows, LanguageOf(english));
-        for (const cv::TMeridian& row : rows) {
-            QCOMPARE(row.Title, std::string());
-            QCOMPARE(row.Color, cv::TColor{0});
-            QCOMPARE(row.Percent, 42);
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            const cv::SaverMeridianRow& own = cv::SaverMeridians[k];
+            QCOMPARE(rows[k].Title, std::string());
+            QCOMPARE(rows[k].Color, cv::RGBColor(own.Red, own.Green, own.Blue));
+            QCOMPARE(rows[k].Percent, 42);
         }
         for (int i = 0; i < cv::MeridianCount; ++i) {
             QCOMPARE(db.GetHintText(i, 50), QString());
@@ -505,6 +511,60 @@ void TestDataModuleDB::damagedPageOneMessage() {
     QVERIFY(FileIsFree(file));
 }
 
+// Another program holds the file with an exclusive lock: the user is told once that it is in use
+// (not that it is damaged), lookups give empty texts meanwhile, and once the lock goes the file
+// opens again and reads as if nothing had happened.
+void TestDataModuleDB::lockedFileIsInUseNotDamaged() {
+    const QString file = PathOf(QStringLiteral("locked.dat"));
+    WRITE_DATABASE(file,
+                   Tables() << MeridianRow(1)
+                            << QStringLiteral("insert into hint values (4, 2, 'совет', 'tip', '', '')"));
+    const QString lockName = QStringLiteral("other-program");
+    {
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), lockName);
+        locker.setDatabaseName(file);
+        QVERIFY(locker.open());
+        QSqlQuery lock(locker);
+        QVERIFY2(lock.exec(QStringLiteral("begin exclusive")), qPrintable(lock.lastError().text()));
+    }
+    {
+        TRecordingSink sink;
+        QElapsedTimer opening;
+        opening.start();
+        cv::TDataModuleDB db(
+            file, [] { return cv::TLanguage::English; }, sink);
+        // A lock is waited for only briefly: the window must not freeze at every minute's try.
+        QVERIFY(opening.elapsed() < 3000);
+        QVERIFY(db.IsLocked());
+        QVERIFY(!db.IsUsable());
+        std::array<cv::TMeridian, cv::MeridianCount> rows{};
+        Prefill(rows);
+        db.ReadMeridians(rows, cv::TLanguage::English);
+        QCOMPARE(rows[0].Title, std::string());
+        QCOMPARE(rows[0].Color, cv::RGBColor(cv::SaverMeridians[0].Red, cv::SaverMeridians[0].Green,
+                                             cv::SaverMeridians[0].Blue));
+        QCOMPARE(db.GetHintText(4, 50), QString());
+        QVERIFY(!db.Reopen());
+        QCOMPARE(sink.ErrorBoxes.size(), 1);
+        const TErrorBox& box = sink.ErrorBoxes.front();
+        QVERIFY2(box.Text.contains(QStringLiteral("in use")) &&
+                     box.Text.contains(QDir::toNativeSeparators(file)) &&
+                     !box.Text.contains(QStringLiteral("intact")),
+                 qPrintable(box.Text));
+
+        QVERIFY(QSqlDatabase::database(lockName).rollback());
+        QVERIFY(db.Reopen());
+        QVERIFY(db.IsUsable());
+        QVERIFY(!db.IsLocked());
+        db.ReadMeridians(rows, cv::TLanguage::English);
+        QCOMPARE(QString::fromStdString(rows[0].Title), QStringLiteral("Meridian 1"));
+        QCOMPARE(db.GetHintText(4, 50), QStringLiteral("tip"));
+        QCOMPARE(sink.ErrorBoxes.size(), 1);
+        QCOMPARE(sink.Messages, QStringList());
+    }
+    QSqlDatabase::removeDatabase(lockName);
+}
+
 // The connection refuses every statement that would write, and lets nothing in the file's schema
 // call functions with side effects.
 void TestDataModuleDB::untrustedConnection() {
@@ -524,12 +584,23 @@ void TestDataModuleDB::untrustedConnection() {
     QVERIFY(sink.ErrorBoxes.isEmpty());
 }
 
+void TestDataModuleDB::missingFile_data() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Russian") << false;
+    QTest::newRow("English") << true;
+}
+
 void TestDataModuleDB::missingFile() {
+    QFETCH(bool, english);
     TRecordingSink sink;
+    const QString path = PathOf(QStringLiteral("absent/Chronovital.dat"));
     cv::TDataModuleDB db(
-        PathOf(QStringLiteral("absent/Chronovital.dat")), [] { return cv::TLanguage::Russian; }, sink);
+        path, [english] { return LanguageOf(english); }, sink);
     QVERIFY(db.IsMissing());
-    QCOMPARE(sink.Messages, QStringList{QStringLiteral("Файл базы данных не найден!")});
+    // The Russian text as it has always been; the English one names the file.
+    QCOMPARE(sink.Messages, QStringList{english ? QStringLiteral("The database file %1 was not found!")
+                                                      .arg(QDir::toNativeSeparators(path))
+                                                : QStringLiteral("Файл базы данных не найден!")});
 
     // The program is ending: no further database work and no further messages.
     QCOMPARE(db.GetHintText(0, 50), QString());

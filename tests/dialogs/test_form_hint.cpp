@@ -1,6 +1,6 @@
 // The hint window: the four circles and labels over the picture in the current language, the
 // large-tip label flush with the picture's right edge, the window as large as the picture, the
-// picture of the language shown, and Escape.
+// picture of the language shown, sharp at a device pixel ratio above 1, and Escape.
 
 #include "RecordingCanvas.h"
 
@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace cv;
 
@@ -35,6 +37,19 @@ QString Described(const std::vector<TRecordingCanvas::TText>& texts) {
     return described.join(QStringLiteral(" | "));
 }
 
+// How far apart two images of one size are: the sum of their channels' differences.
+qint64 Distance(const QImage& a, const QImage& b) {
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum;
+}
+
 } // namespace
 
 class TestFormHint : public QObject {
@@ -49,6 +64,8 @@ private slots:
     void clientSizeOnceActive();
     void pictureOfTheLanguage_data();
     void pictureOfTheLanguage();
+    void sharpAtTwiceTheDensity_data();
+    void sharpAtTwiceTheDensity();
     void escapeCloses();
 };
 
@@ -170,6 +187,50 @@ void TestFormHint::pictureOfTheLanguage() {
     const auto pixels = [&](const QImage& image) { return image.copy(strip).convertToFormat(QImage::Format_RGB32); };
     QCOMPARE(pixels(shown), pixels(own));
     QVERIFY(pixels(shown) != pixels(other));
+}
+
+void TestFormHint::sharpAtTwiceTheDensity_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("English at 2x") << true << qreal(2);
+    QTest::newRow("Russian at 2x") << false << qreal(2);
+    QTest::newRow("English at 1.5x") << true << qreal(1.5);
+}
+
+// On a screen at a device pixel ratio above 1 the picture is the one made at twice the density,
+// not the plain one scaled up: at 2x the menu bar and the header show pixel for pixel as made.
+void TestFormHint::sharpAtTwiceTheDensity() {
+    QFETCH(bool, english);
+    QFETCH(qreal, ratio);
+    TSettingsStore settings;
+    settings.SetLanguage(LanguageOf(english));
+    TFormHint hint;
+    hint.SetSettings(settings);
+    const QString name = english ? QStringLiteral(":/hint/hint.en") : QStringLiteral(":/hint/hint.ru");
+    const QImage plain(name + QStringLiteral(".png"));
+    const QImage sharp(name + QStringLiteral("@2x.png"));
+    QCOMPARE(sharp.size(), plain.size() * 2);
+
+    QImage shown((plain.size() * ratio), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    hint.findChild<QWidget*>(QStringLiteral("ImageHint"))->render(&shown);
+    shown.setDevicePixelRatio(1);
+    // Above the first circle (its outline reaches up to y 38 of the plain picture).
+    const QRect strip(0, 0, shown.width(), qRound(36 * ratio));
+    const auto pixels = [&](const QImage& image) {
+        return image.copy(strip).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto scaled = [&](const QImage& image) {
+        return image.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    if (ratio == 2) {
+        QCOMPARE(pixels(shown), pixels(sharp));
+        QVERIFY(pixels(shown) != pixels(scaled(plain)));
+    } else {
+        // Drawn from the dense picture: far nearer to it than to the plain one scaled up.
+        QVERIFY(Distance(pixels(shown), pixels(scaled(sharp))) * 3 <
+                Distance(pixels(shown), pixels(scaled(plain))));
+    }
 }
 
 void TestFormHint::escapeCloses() {

@@ -6,7 +6,9 @@
 #include "canvas/qt/QtCanvas.h"
 #include "platform/qt/Fonts.h"
 #include "saver/SaverFrame.h"
+#include "saver/SaverLayout.h"
 #include "saver/SaverPaint.h"
+#include "saver/qt/SaverPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -65,6 +67,9 @@ private slots:
     void starsOnlyWhenOn();
     void templateFontFitsItsCell_data();
     void templateFontFitsItsCell();
+    void wholePictureInAnyWindow_data();
+    void wholePictureInAnyWindow();
+    void closeHintOnlyWhereTheSaverHandlesKeys();
 };
 
 void TestSaverPicture::initTestCase() {
@@ -187,6 +192,85 @@ void TestSaverPicture::templateFontFitsItsCell() {
     // The next size up would not fit.
     canvas.Font.Height += 1;
     QVERIFY(canvas.TextHeight("0") > cell);
+}
+
+void TestSaverPicture::wholePictureInAnyWindow_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("rus");
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("designedPlaces"); // the picture's own places fit: drawn unscaled
+    for (const bool rus : {false, true}) {
+        const char* lang = rus ? ", Russian" : "";
+        QTest::newRow(qPrintable(QStringLiteral("XScreenSaver's preview pane%1").arg(lang)))
+            << QSize(200, 150) << rus << false << false;
+        QTest::newRow(qPrintable(QStringLiteral("a small window%1").arg(lang)))
+            << QSize(640, 480) << rus << false << false;
+        QTest::newRow(qPrintable(QStringLiteral("1024 x 768%1").arg(lang)))
+            << QSize(1024, 768) << rus << false << false;
+        QTest::newRow(qPrintable(QStringLiteral("a wide, low window%1").arg(lang)))
+            << QSize(1600, 400) << rus << false << false;
+        QTest::newRow(qPrintable(QStringLiteral("1920 x 1080%1").arg(lang)))
+            << QSize(1920, 1080) << rus << false << true;
+        QTest::newRow(qPrintable(QStringLiteral("4K%1").arg(lang)))
+            << QSize(3840, 2160) << rus << false << true;
+    }
+    QTest::newRow("preview in a preview pane") << QSize(200, 150) << false << true << false;
+    QTest::newRow("preview in a wide window") << QSize(1280, 300) << false << true << false;
+}
+
+// At any size from a preview pane to 4K every text and the whole dial lie inside the window: the
+// pixels along the window's edge are all ground. Where the places fit (large screens) they stay as
+// designed; elsewhere the laid-out frame keeps the corner texts clear of the dial's texts.
+void TestSaverPicture::wholePictureInAnyWindow() {
+    QFETCH(QSize, size);
+    QFETCH(bool, rus);
+    QFETCH(bool, preview);
+    QFETCH(bool, designedPlaces);
+    // Noon: several meridians in their good zone, with their three lines of advice.
+    const TSaverPicture picture(TSaverSettings{rus ? TLanguage::Russian : TLanguage::English, false, "Anna",
+                                               EncodeDateTime(2000, 1, 1)},
+                                ":", "LUMIVARA", [] { return EncodeDateTime(2024, 3, 15, 12, 0); });
+    const QImage image = picture.Render(size, preview);
+    // The ground's outline (the pen's black) is the outermost ring, a pixel further in where the
+    // picture is scaled down; the ring inside that is ground.
+    for (int x = 2; x < size.width() - 2; ++x)
+        for (const int y : {2, size.height() - 3})
+            QVERIFY2(At(image, x, y) == GroundColor, qPrintable(QStringLiteral("x %1, y %2").arg(x).arg(y)));
+    for (int y = 2; y < size.height() - 2; ++y)
+        for (const int x : {2, size.width() - 3})
+            QVERIFY2(At(image, x, y) == GroundColor, qPrintable(QStringLiteral("x %1, y %2").arg(x).arg(y)));
+
+    QImage scratch(8, 8, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TQtCanvas measure(painter);
+    const auto frameAt = [&](int w, int h) { return picture.Frame(QSize(w, h), preview); };
+    const TLayoutFit fit = FitLayout(measure, size.width(), size.height(), frameAt);
+    QCOMPARE(fit.Scale == 1.0, designedPlaces);
+    const TFrameExtent extent = MeasureFrame(measure, frameAt(fit.Width, fit.Height));
+    for (const TRect& corner : extent.Corners)
+        for (const TRect& middle : extent.Middle)
+            QVERIFY(corner.Right <= middle.Left || middle.Right <= corner.Left ||
+                    corner.Bottom <= middle.Top || middle.Bottom <= corner.Top);
+}
+
+// Drawing into another program's window (XScreenSaver's, -window-id), that program handles the
+// keys: the picture has no close hint there, and keeps it in the saver's own windows.
+void TestSaverPicture::closeHintOnlyWhereTheSaverHandlesKeys() {
+    const TSaverPicture picture(TSaverSettings{TLanguage::English, false, "Anna", EncodeDateTime(2000, 1, 1)},
+                                ":", "LUMIVARA", [] { return EncodeDateTime(2024, 3, 15, 12, 0); });
+    QCOMPARE(picture.Frame(QSize(1920, 1080), false).CloseText, std::string("Close - any key"));
+    QCOMPARE(picture.Frame(QSize(1920, 1080), false, false).CloseText, std::string());
+    // Where the hint stood, only ground.
+    const QImage foreign = picture.Render(QSize(1920, 1080), false, false);
+    const QImage own = picture.Render(QSize(1920, 1080), false, true);
+    const QRect hint(10, 10, 150, 20);
+    int ink = 0;
+    for (int y = hint.top(); y <= hint.bottom(); ++y)
+        for (int x = hint.left(); x <= hint.right(); ++x) {
+            QCOMPARE(At(foreign, x, y), GroundColor);
+            ink += At(own, x, y) == CornerTextColor;
+        }
+    QVERIFY(ink > 0);
 }
 
 QTEST_MAIN(TestSaverPicture)

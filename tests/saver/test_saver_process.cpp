@@ -11,6 +11,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -133,14 +134,21 @@ bool Becomes(xcb_connection_t* c, xcb_window_t window, int x, int y, long long c
     return false;
 }
 
-// The hour discs left of their labels, at 00:00, 06:00, 12:00 and 18:00: the hand covers one at most.
+// The hour discs at 00:00, 06:00, 12:00 and 18:00, on the axes through the window's middle: the
+// hand covers one at most. Where the picture's places do not fit the window, it is laid out larger
+// and drawn scaled down, and the ring comes nearer the middle: each axis is searched outwards.
 int HourDiscsShown(xcb_connection_t* c, xcb_window_t window, int width, int height) {
     const int cx = width / 2;
     const int cy = height / 2;
     int shown = 0;
-    for (const auto& [x, y] :
-         {std::pair{cx - 240, cy}, std::pair{cx, cy - 240}, std::pair{cx + 240, cy}, std::pair{cx, cy + 240}})
-        shown += Pixel(c, window, x - 9, y) == Dial;
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{1, 0}, std::pair{0, 1}}) {
+        // Outside the date and the time in the middle, up to the window's edge.
+        for (int r = 120; r < std::min(width, height) / 2; ++r)
+            if (Pixel(c, window, cx + dx * r, cy + dy * r) == Dial) {
+                ++shown;
+                break;
+            }
+    }
     return shown;
 }
 

@@ -54,6 +54,7 @@ private slots:
     void windowMouse_data();
     void windowMouse();
     void windowsShareTheCountdown();
+    void takesTheKeyboardWhenShown();
     void windowPaintsTheFrame();
     void redrawClock_data();
     void redrawClock();
@@ -165,6 +166,35 @@ void TestSaverWindow::windowKeys() {
     }
 }
 
+// Shown right after another window of the program had the focus (a message box), the saver takes
+// the focus and the keyboard: the first key ends it. A second screen's window takes neither.
+void TestSaverWindow::takesTheKeyboardWhenShown() {
+    QWidget box;
+    box.resize(200, 100);
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+
+    const TSaverPicture picture(TSaverSettings{}, ":", "LUMIVARA", [] { return At(12, 0, 0); });
+    TInputRule rule(false);
+    TSaverWindow other(picture, rule);
+    other.resize(320, 240);
+    TSaverWindow window(picture, rule);
+    window.SetTakesKeyboard(true);
+    window.resize(320, 240);
+    other.show();
+    window.show();
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_VERIFY(window.hasFocus());
+    QTRY_COMPARE(QWidget::keyboardGrabber(), &window);
+    QVERIFY(!other.hasFocus());
+
+    QSignalSpy quit(&window, &TSaverWindow::QuitRequested);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(quit.count(), 1);
+    window.releaseKeyboard();
+}
+
 void TestSaverWindow::windowMouse_data() {
     QTest::addColumn<QString>("events"); // v: move, p: press, d: double click, r: release, w: wheel
     QTest::addColumn<int>("quits");
@@ -220,11 +250,12 @@ void TestSaverWindow::windowPaintsTheFrame() {
         [] { return EncodeDateTime(2000, 1, 1); });
     TInputRule rule(false);
     TSaverWindow window(picture, rule);
-    window.resize(800, 600);
+    // Large enough for the picture's own places (a smaller window gets them scaled down).
+    window.resize(1600, 1000);
     const QImage image = window.grab().toImage();
-    QCOMPARE(FromQColor(image.pixelColor(5, 300)), GroundColor);
+    QCOMPARE(FromQColor(image.pixelColor(5, 500)), GroundColor);
     // The disc of meridian 11 (the Liver) at the left, in its colour.
-    QCOMPARE(FromQColor(image.pixelColor(400 - 290 - 20, 300)), MeridianColor(11));
+    QCOMPARE(FromQColor(image.pixelColor(800 - 290 - 20, 500)), MeridianColor(11));
 }
 
 void TestSaverWindow::redrawClock_data() {

@@ -698,6 +698,11 @@ void TestSettingsFile::damagedFileKeptBeforeWriting() {
                  qPrintable(message));
         QCOMPARE(message.contains(QStringLiteral("settings file")), inEnglish);
         QCOMPARE(message.contains(QStringLiteral("Файл настроек")), !inEnglish);
+        // What happened: bytes read as U+FFFD in a file that was read, or no reading at all.
+        QCOMPARE(message.contains(QChar::ReplacementCharacter), valuesRead);
+        QCOMPARE(
+            message.contains(inEnglish ? QStringLiteral("was not read") : QStringLiteral("не был прочитан")),
+            !valuesRead);
     }
 
     TSettingsValues values = ReadSettings(load.Ini, Defaults(), QLocale::c());

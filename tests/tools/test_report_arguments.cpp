@@ -151,6 +151,10 @@ private slots:
         QTest::newRow("days not a number") << QStringList{"--days", "7x"} << "7x";
         QTest::newRow("days past year 9999") << QStringList{"--at", "9999-12-01", "--days", "32"} << "--days";
         QTest::newRow("unknown option") << QStringList{"--colour"} << "--colour";
+        // The main program's birth date picker starts on 1 October 1752.
+        QTest::newRow("birth before 1752-10-01")
+            << QStringList{"--birth", "1752-09-30T23:59:59"} << "1752-10-01";
+        QTest::newRow("moment in year 1") << QStringList{"--at", "0001-01-01"} << "--at";
         QTest::newRow("unknown short option") << QStringList{"-x"} << "-x";
         QTest::newRow("stray argument") << QStringList{"2024-01-01"} << "2024-01-01";
         QTest::newRow("missing value") << QStringList{"--json", "--at"} << "--at";
@@ -197,9 +201,47 @@ private slots:
         QCOMPARE(cv::report::RunReport(Args({"--days", "2", "--json"}), late).ExitCode, cv::report::ExitOk);
     }
 
+    void birthAfterTheReportedDate_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("note"); // empty: none
+        QTest::newRow("a child not yet born")
+            << QStringList{"--at", "2024-03-15", "--birth", "2025-01-02T03:04"}
+            << "birth date 2025-01-02T03:04:00 is after the reported date "
+               "2024-03-15T00:00:00";
+        QTest::newRow("over many days")
+            << QStringList{"--at", "2024-03-15", "--birth", "2024-03-20", "--days", "9"}
+            << "after the first reported date";
+        QTest::newRow("born that very moment")
+            << QStringList{"--at", "2024-03-15T10:00", "--birth", "2024-03-15T10:00"} << "";
+        QTest::newRow("the earliest birth date")
+            << QStringList{"--at", "2024-03-15", "--birth", "1752-10-01"} << "";
+    }
+    void birthAfterTheReportedDate() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, note);
+        const cv::report::RunResult run = cv::report::RunReport(
+            Args(args), FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), cv::TLanguage::English));
+        QCOMPARE(run.ExitCode, cv::report::ExitOk);
+        QVERIFY(QString::fromStdString(run.Out).contains(QStringLiteral("Lucky points:")));
+        const QString err = QString::fromStdString(run.Err);
+        if (note.isEmpty()) {
+            QCOMPARE(err, QString());
+        } else {
+            QVERIFY2(err.startsWith(QStringLiteral("chronovital-report: note: ")) && err.contains(note) &&
+                         err.count(u'\n') == 1 && err.endsWith(u'\n'),
+                     qPrintable(err));
+        }
+    }
+
+    void helpAndVersion_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("-h") << "-h";
+    }
     void helpAndVersion() {
+        QFETCH(QString, option);
         const auto environment = FixedEnvironment(cv::EncodeDateTime(2024, 3, 15), cv::TLanguage::English);
-        const cv::report::RunResult help = cv::report::RunReport(Args({"--help"}), environment);
+        const cv::report::RunResult help = cv::report::RunReport(Args({option}), environment);
         QCOMPARE(help.ExitCode, cv::report::ExitOk);
         for (const char* option :
              {"--at", "--birth", "--days", "--lang", "--json", "--version", "--ics", "--meridian", "--alarm"})

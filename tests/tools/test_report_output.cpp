@@ -99,9 +99,8 @@ private slots:
             R"("zone": "50/50", "periods": [[688, 992], [687, 993], [565, 1115], [564, 1116], [356, 1324], )"
             R"([355, 1325], [199, 41], [198, 42]]},)"
             "\n")));
-        QVERIFY(
-            text.contains(QStringLiteral(R"("periods": [[720, 720], [0, 0], [0, 0], [0, 0], [0, 0], [0, 0], )"
-                                         R"([0, 0], [0, 0]]})")));
+        QVERIFY(text.contains(
+            QStringLiteral(R"("periods": [[720, 720], null, null, null, null, null, null, null]})")));
         QVERIFY(text.contains(QStringLiteral("\n ], \"luckyPoints\": [")));
 
         const QJsonObject root = ParseJson(text);
@@ -131,7 +130,17 @@ private slots:
             QCOMPARE(m.value("zone").toString(), zones.at(i));
             // The worked example gives the amplitudes to seven decimals.
             QCOMPARE(QString::number(m.value("amplitude").toDouble(), 'f', 7), amplitudes.at(i));
-            QCOMPARE(m.value("periods").toArray().size(), 8);
+            const QJsonArray periods = m.value("periods").toArray();
+            QCOMPARE(periods.size(), 8);
+            // A threshold never reached is null; a reached one is a (from, to) pair.
+            const cv::TPeriodBounds& bounds = model.Periods.at(std::size_t(i));
+            for (int pair = 0; pair < 8; ++pair) {
+                const cv::TPeriodPair expected = bounds.Pairs.at(std::size_t(pair));
+                if (expected == cv::TPeriodPair{})
+                    QVERIFY(periods.at(pair).isNull());
+                else
+                    QCOMPARE(periods.at(pair).toArray(), (QJsonArray{expected.From, expected.To}));
+            }
         }
         for (const QJsonValue point : day.value("luckyPoints").toArray()) {
             const QJsonObject p = point.toObject();
@@ -144,19 +153,21 @@ private slots:
         const QString text = Run({"--at", "2024-03-15T12:00", "--json"});
         QVERIFY(
             text.contains(QStringLiteral("\"luckyPoints\": [\n"
-                                         R"(  {"dominant": 0, "other": 3, "minute": 429, "time": "07:09", )"
-                                         R"("percent": 54},)"
+                                         R"(  {"dominant": 10, "other": 2, "minute": 94, "time": "01:34", )"
+                                         R"("percent": 52},)"
                                          "\n"
-                                         R"(  {"dominant": 0, "other": 4, "minute": 537, "time": "08:57", )"
-                                         R"("percent": 33},)")));
+                                         R"(  {"dominant": 11, "other": 2, "minute": 203, "time": "03:23", )"
+                                         R"("percent": 66},)")));
         const QJsonArray points =
             ParseJson(text).value("days").toArray().at(0).toObject().value("luckyPoints").toArray();
         QCOMPARE(points.size(), 17);
+        // By the clock; within a minute in scan order, one point per pair at most.
         int previous = -1;
         for (const QJsonValue value : points) {
             const QJsonObject p = value.toObject();
-            const int order = p.value("dominant").toInt() * 12 + p.value("other").toInt();
-            QVERIFY(order > previous); // scan order, one point per pair at most
+            const int order =
+                p.value("minute").toInt() * 144 + p.value("dominant").toInt() * 12 + p.value("other").toInt();
+            QVERIFY(order > previous);
             previous = order;
             const int minute = p.value("minute").toInt();
             QCOMPARE(p.value("time").toString(), QString::asprintf("%02d:%02d", minute / 60, minute % 60));
@@ -273,13 +284,64 @@ private slots:
     }
 
     void textLuckyPoints() {
+        // By the clock; the moment in the good zones of both +GI and -RP is listed once, naming both
+        // rows, where the model gives it once in each meridian's row.
         const QString english = Run({"--at", "2024-03-15", "--lang", "en"});
+        QVERIFY(english.contains(
+            QStringLiteral("Lucky points:\n  01:34  +VB Gall Bladder Meridian / +E Stomach Meridian  52%\n"
+                           "  03:23  -F Liver Meridian / +E Stomach Meridian  66%\n")));
         QVERIFY(english.contains(QStringLiteral(
-            "Lucky points:\n  07:09  -P Lungs Meridian / -RP Spleen and Pancreas Meridian  54%\n"
-            "  08:57  -P Lungs Meridian / -C Cardiac Meridian  33%\n")));
+            "  08:57  -P Lungs Meridian / -C Cardiac Meridian  33%\n"
+            "  09:00  +GI Large Intestine Meridian / -RP Spleen and Pancreas Meridian  54%  (in both rows)\n"
+            "  10:46")));
+        QVERIFY(!english.contains(QStringLiteral("09:00  -RP")));
         const QString russian = Run({"--at", "2024-03-15", "--lang", "ru"});
         QVERIFY(russian.contains(QStringLiteral(
             "  07:09  -P Меридиан Лёгких / -RP Меридиан Селезёнки-Поджелудочной железы  54%\n")));
+        QVERIFY(russian.contains(QStringLiteral("54%  (в обеих строках)\n")));
+
+        // Over a year of dates: times never go back, no moment names the same two meridians twice,
+        // and the good periods of each row start in order.
+        const QStringList lines =
+            Run({"--at", "2024-01-01T12:00", "--days", "366", "--lang", "en"}).split(u'\n');
+        static const QRegularExpression point(QStringLiteral("^  (\\d\\d:\\d\\d)  (\\S+) .* / (\\S+) "));
+        QString previous;
+        QSet<QString> pairs;
+        int both = 0;
+        for (const QString& line : lines) {
+            if (line.startsWith(QStringLiteral("Lucky points:"))) {
+                previous.clear();
+                pairs.clear();
+                continue;
+            }
+            const QRegularExpressionMatch m = point.match(line);
+            if (!m.hasMatch())
+                continue;
+            QVERIFY2(m.captured(1) >= previous, qPrintable(line));
+            previous = m.captured(1);
+            QStringList codes{m.captured(2), m.captured(3)};
+            codes.sort();
+            const QString key = m.captured(1) + codes.join(u' ');
+            QVERIFY2(!pairs.contains(key), qPrintable(line));
+            pairs.insert(key);
+            both += line.endsWith(QStringLiteral("(in both rows)"));
+        }
+        QVERIFY(both > 0);
+        // A date a month is enough for the periods.
+        for (int day = 0; day < 366; day += 30) {
+            const QString text =
+                Run({"--at", QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate), "--lang", "en"});
+            for (int i = 0; i < 12; ++i) {
+                const QString periods = TableRow(text, i).value(6);
+                if (periods == QLatin1String("none"))
+                    continue;
+                QString last;
+                for (const QString& period : periods.split(QStringLiteral(", "))) {
+                    QVERIFY2(period.left(5) > last, qPrintable(periods));
+                    last = period.left(5);
+                }
+            }
+        }
     }
 
     // The Russian report names the meridians in Cyrillic letters only, as the main window does.

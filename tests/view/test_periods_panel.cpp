@@ -13,6 +13,7 @@
 #include "platform/qt/Fonts.h"
 #include "view/Layout.h"
 #include "view/PeriodsPanel.h"
+#include "view/Round.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -94,6 +95,8 @@ public:
     struct TText {
         std::string Text;
         QImage Image;
+        int X = 0;
+        int Y = 0;
     };
 
     TTextTap(TCanvas& target, QSize size) : Target(target), Size(size) {}
@@ -136,7 +139,7 @@ public:
             alone.SetBkMode(TBkMode::Transparent);
             alone.TextOut(x, y, text);
         }
-        Texts.push_back({std::string(text), image});
+        Texts.push_back({std::string(text), image, x, y});
     }
     int TextWidth(std::string_view text) const override {
         Sync();
@@ -165,6 +168,15 @@ private:
     QSize Size;
 };
 
+// The panel's picture painted into image, and every text it wrote.
+std::vector<TTextTap::TText> PaintTapped(TPeriodsPanel& panel, QImage& image) {
+    QPainter painter(&image);
+    TQtCanvas canvas(painter);
+    TTextTap tap(canvas, panel.size());
+    panel.PanelPeriodPaint(tap);
+    return std::move(tap.Texts);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TBars)
@@ -180,6 +192,8 @@ private slots:
     void colourBlindBars();
     void labels_data();
     void labels();
+    void labelsInsideAndApart();
+    void barsStandOutFromLookAlikeRows();
     void shownTimeLine_data();
     void shownTimeLine();
     void rows_data();
@@ -230,16 +244,18 @@ void TestPeriodsPanel::bars() {
     const TColor barColor = ViewColor(*f, viewTag);
     const int y0 = meridian * RowPitch;
 
-    // Across the row between the borders: a grey outline at both ends of each bar, the view's
-    // colour inside, the row's colour everywhere else; the outline along the bar's top and bottom,
-    // unbroken under the next row's name, which stays below that row's top line.
+    // Across the row between the borders: an outline at both ends of each bar (grey, or black or
+    // white where the bar looks like its row), the view's colour inside, the row's colour
+    // everywhere else; the outline along the bar's top and bottom, unbroken under the next row's
+    // name, which stays below that row's top line.
+    const TColor barOutline = LookAlike(barColor, rowColor) ? ContrastingColor(rowColor) : clGray;
     for (int x = 1; x < PanelWidth - 1; ++x) {
         const auto bar =
             std::find_if(bars.begin(), bars.end(), [x](TBar b) { return x >= b.Left && x < b.Right; });
         const bool inBar = bar != bars.end();
         const bool edge = inBar && (x == bar->Left || x == bar->Right - 1);
-        const TColor middle = !inBar ? rowColor : edge ? clGray : barColor;
-        const TColor outline = inBar ? clGray : rowColor;
+        const TColor middle = !inBar ? rowColor : edge ? barOutline : barColor;
+        const TColor outline = inBar ? barOutline : rowColor;
         QVERIFY2(At(image, x, y0 + 33) == middle, qPrintable(QStringLiteral("x %1").arg(x)));
         QVERIFY2(At(image, x, y0 + BarTop) == outline, qPrintable(QStringLiteral("top, x %1").arg(x)));
         QVERIFY2(At(image, x, y0 + RowPitch - 1) == outline,
@@ -292,7 +308,9 @@ void TestPeriodsPanel::labels_data() {
     QTest::newRow("start of a period, at its x") << ViewGood << 0 << 178 << "05:56" << true;
     QTest::newRow("end of a period, ending at its x") << ViewGood << 0 << 282 << "09:24" << false;
     QTest::newRow("over midnight: the start near the right edge") << ViewSoSo << 0 << 662 << "22:05" << true;
-    QTest::newRow("over midnight: the end near the left edge") << ViewSoSo << 0 << 20 << "00:41" << false;
+    // Its place would end at x 20, which would cut it at the left edge: it moves inside.
+    QTest::newRow("over midnight: the end near the left edge, moved inside")
+        << ViewSoSo << 0 << 1 << "00:41" << true;
     QTest::newRow("whole day: 00:00 at x 1") << ViewBad << 5 << 1 << "00:00" << true;
     QTest::newRow("whole day: 23:59 ending at x 720") << ViewBad << 5 << 720 << "23:59" << false;
 }
@@ -323,6 +341,101 @@ void TestPeriodsPanel::labels() {
             // The digits stand on the baseline, the font's ascent below the label's top.
             QCOMPARE(ink.bottom(), y0 + LabelTop + TextCell(FontOfSize(8)).Ascent - 1);
         }
+    }
+}
+
+// Through a year of days and the three views: every label lies whole inside the panel, no two
+// labels of a row run into each other, and each bar's times, drawn or left out, are in the tip of
+// the row's label band.
+void TestPeriodsPanel::labelsInsideAndApart() {
+    const QFontMetrics metrics(LabelFont());
+    int leftOut = 0;
+    for (int day = 0; day < 365; day += 23) {
+        for (const int view : {ViewGood, ViewSoSo, ViewBad}) {
+            const auto f = Window(IncDay(MidYear, day) + 0.3, view);
+            TPeriodsPanel& panel = Panel(*f);
+            QImage image(panel.size(), QImage::Format_RGB32);
+            const std::vector<TTextTap::TText> texts = PaintTapped(panel, image);
+            for (int i = 0; i < MeridianCount; ++i) {
+                const int y = i * RowPitch + LabelTop;
+                QList<QPair<int, int>> spans;
+                QStringList drawn;
+                for (const TTextTap::TText& t : texts) {
+                    if (t.Y != y)
+                        continue;
+                    const QString text = QString::fromStdString(t.Text);
+                    const int right = t.X + metrics.horizontalAdvance(text);
+                    const QString where = QStringLiteral("day %1 view %2 row %3 %4 at %5")
+                                              .arg(day)
+                                              .arg(view)
+                                              .arg(i)
+                                              .arg(text)
+                                              .arg(t.X);
+                    QVERIFY2(t.X >= 1 && right <= PanelWidth - 1, qPrintable(where));
+                    for (const auto& [l, r] : spans)
+                        QVERIFY2(t.X >= r || right <= l, qPrintable(where));
+                    spans.append({t.X, right});
+                    drawn << text;
+                }
+                const QPoint band(360, i * RowPitch + (LabelTop + BarTop) / 2);
+                QHelpEvent event(QEvent::ToolTip, band, panel.mapToGlobal(band));
+                QApplication::sendEvent(&panel, &event);
+                const std::vector<TPeriod> periods =
+                    ViewPeriods(f->State().GetPeriods()[std::size_t(i)], view);
+                QStringList times;
+                for (const TPeriod& p : periods)
+                    times << QString::fromStdString(MinuteText(p.WholeDay ? 0 : p.Start)) +
+                                 QStringLiteral("\u2013") +
+                                 QString::fromStdString(MinuteText(p.WholeDay ? 1439 : p.End));
+                if (!periods.empty()) {
+                    QVERIFY(QToolTip::isVisible());
+                    QCOMPARE(ShownToolTip(QToolTip::text()), times.join(QStringLiteral(", ")));
+                }
+                QToolTip::hideText();
+                leftOut += 2 * int(periods.size()) - int(drawn.size());
+            }
+        }
+    }
+    // The days chosen do have labels with no room.
+    QVERIFY(leftOut > 0);
+}
+
+// The default colours put red bad bars on the red row and yellow 50/50 bars on the yellow one:
+// those bars get a white or black outline, whichever stands out from the row; bars of other colours keep the
+// grey one, and no pixel inside a bar changes.
+void TestPeriodsPanel::barsStandOutFromLookAlikeRows() {
+    QVERIFY(LookAlike(RGBColor(255, 0, 0), RGBColor(255, 15, 15)));
+    QVERIFY(LookAlike(RGBColor(255, 255, 0), RGBColor(255, 255, 102)));
+    QVERIFY(!LookAlike(RGBColor(0, 128, 0), RGBColor(255, 255, 102)));
+    QCOMPARE(ContrastingColor(RGBColor(255, 15, 15)), clWhite);
+    QCOMPARE(ContrastingColor(RGBColor(255, 255, 102)), clBlack);
+
+    for (const int view : {ViewBad, ViewSoSo, ViewGood}) {
+        const auto f = Window(WorkedExample, view);
+        const QImage image = PanelPicture(*f);
+        const TColor bar = ViewColor(*f, view);
+        int outlined = 0;
+        for (int i = 0; i < MeridianCount; ++i) {
+            const TColor row = f->State().GetMeridian(i).Color;
+            const int y = i * RowPitch + BarTop;
+            for (const TPeriod& p : ViewPeriods(f->State().GetPeriods()[std::size_t(i)], view)) {
+                // A whole day's bar starts at the panel's left edge; one over midnight is read at
+                // its piece from the start to the right edge.
+                const int dayEnd = Round(static_cast<long double>(MinutesPerDay) * MinuteScale);
+                const int left = p.WholeDay ? 1 : Round(static_cast<long double>(p.Start) * MinuteScale);
+                const int right = p.WholeDay || p.Start > p.End
+                                      ? dayEnd
+                                      : Round(static_cast<long double>(p.End) * MinuteScale);
+                if (right - left < 3)
+                    continue;
+                const TColor expected = LookAlike(bar, row) ? ContrastingColor(row) : clGray;
+                QCOMPARE(At(image, left, y + 3), expected);
+                QCOMPARE(At(image, left + 1, y + 3), bar);
+                outlined += expected != clGray;
+            }
+        }
+        // Red on the red row and yellow on the yellow one; green on no row like it.
+        QCOMPARE(outlined > 0, view != ViewGood);
     }
 }
 
@@ -409,14 +522,7 @@ void TestPeriodsPanel::rowNames() {
     TPeriodsPanel& panel = Panel(*f);
     QImage image(panel.size(), QImage::Format_RGB32);
     image.fill(ToQColor(Unpainted));
-    std::vector<TTextTap::TText> texts;
-    {
-        QPainter painter(&image);
-        TQtCanvas canvas(painter);
-        TTextTap tap(canvas, panel.size());
-        panel.PanelPeriodPaint(tap);
-        texts = std::move(tap.Texts);
-    }
+    const std::vector<TTextTap::TText> texts = PaintTapped(panel, image);
     // The handler painted through the tap is the panel's own picture.
     QCOMPARE(image, PanelPicture(*f));
     QCOMPARE(texts.size(), std::size_t(MeridianCount));
@@ -428,7 +534,8 @@ void TestPeriodsPanel::rowNames() {
     const TTextCell cell = TextCell(FontOfSize(10));
     for (int i = 0; i < MeridianCount; ++i) {
         const int y0 = i * RowPitch;
-        const auto& [text, alone] = texts[static_cast<std::size_t>(i)];
+        const std::string& text = texts[static_cast<std::size_t>(i)].Text;
+        const QImage& alone = texts[static_cast<std::size_t>(i)].Image;
         QCOMPARE(QString::fromStdString(text), QString::fromStdString(f->State().GetMeridian(i).Hint));
         const QRect ink = Ink(alone, alone.rect(), clWhite);
         const QString where = QStringLiteral("row %1: ink x %2 .. %3, y0 + %4 .. %5; box y0 .. y0 + %6")

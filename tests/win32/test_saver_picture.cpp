@@ -7,6 +7,7 @@
 #include "canvas/win32/GdiCanvas.h"
 #include "saver/SaverFrame.h"
 #include "saver/SaverPaint.h"
+#include "saver/win32/SaverPicture.h"
 
 #include <doctest/doctest.h>
 
@@ -200,6 +201,79 @@ TEST_CASE("the preview frame: ground, dial and the product word only") {
                                                test::MeridianColors[9], StarColor, CornerTextColor})
             CHECK(bitmap.Count(absent) == 0);
         CHECK(bitmap.Count(test::White) > 0);
+    }
+}
+
+// The saver's program paints through PaintSaverPicture: the frame laid out for the window.
+void PaintFitted(TBitmap& bitmap, TFrameInput input) {
+    PaintSaverPicture(bitmap.Dc, bitmap.Width, bitmap.Height, [&input](int width, int height) {
+        input.Width = width;
+        input.Height = height;
+        return ComputeFrame(input);
+    });
+}
+
+TEST_CASE("in a window too small for the picture's places the whole picture stays inside, as the Qt saver "
+          "lays it out") {
+    for (const cv::TLanguage language : {cv::TLanguage::English, cv::TLanguage::Russian})
+        for (const auto& [width, height] :
+             {std::pair{640, 480}, std::pair{1024, 768}, std::pair{1600, 400}}) {
+            CAPTURE(static_cast<int>(language));
+            CAPTURE(width);
+            CAPTURE(height);
+            // Noon: several meridians in their good zone, with their three lines of advice. A full
+            // frame fills a screen or a window given to /s; the display settings' pane gets the
+            // preview frame (below).
+            TFrameInput input = Input(width, height);
+            input.Settings.Language = language;
+            input.Now = EncodeDateTime(2024, 3, 15, 12, 0);
+            TBitmap bitmap(width, height);
+            PaintFitted(bitmap, input);
+            // The ground's outline is the outermost ring, a pixel further in where the picture is
+            // scaled down; the ring inside that is ground: nothing drawn runs out of the window.
+            int outside = 0;
+            for (int x = 2; x < width - 2; ++x)
+                outside += (bitmap.At(x, 2) != test::Ground) + (bitmap.At(x, height - 3) != test::Ground);
+            for (int y = 2; y < height - 2; ++y)
+                outside += (bitmap.At(2, y) != test::Ground) + (bitmap.At(width - 3, y) != test::Ground);
+            CHECK(outside == 0);
+            CHECK(bitmap.Count(DialColor) > 0);
+            CHECK(bitmap.Count(CornerTextColor) > 0);
+            CHECK(bitmap.Count(test::Rgb(255, 0, 255)) == 0);
+        }
+}
+
+TEST_CASE("the preview in the display settings' pane: ground, dial and product word inside it") {
+    TFrameInput input = Input(152, 112, true);
+    input.Now = EncodeDateTime(2024, 3, 15, 12, 0);
+    TBitmap bitmap(152, 112);
+    PaintFitted(bitmap, input);
+    int outside = 0;
+    for (int x = 2; x < 150; ++x)
+        outside += (bitmap.At(x, 2) != test::Ground) + (bitmap.At(x, 109) != test::Ground);
+    for (int y = 2; y < 110; ++y)
+        outside += (bitmap.At(2, y) != test::Ground) + (bitmap.At(149, y) != test::Ground);
+    CHECK(outside == 0);
+    CHECK(bitmap.Count(DialColor) > 0);
+    CHECK(bitmap.Count(test::White) > 0);
+}
+
+TEST_CASE("where the picture's places fit, the laid-out picture is the designed one") {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2560, 1600}}) {
+        CAPTURE(width);
+        TBitmap designed(width, height);
+        Paint(designed, Input(width, height));
+        TBitmap fitted(width, height);
+        PaintFitted(fitted, Input(width, height));
+        int differ = 0;
+        for (int y = 0; y < height; y += 3)
+            for (int x = 0; x < width; x += 3)
+                differ += designed.At(x, y) != fitted.At(x, y);
+        CHECK(differ == 0);
+        for (const test::TExpectedPixel& p : test::WorkedExamplePixels(width, height)) {
+            CAPTURE(p.What);
+            CHECK(fitted.At(p.X, p.Y) == p.Color);
+        }
     }
 }
 

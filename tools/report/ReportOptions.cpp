@@ -2,12 +2,23 @@
 
 #include <charconv>
 #include <chrono>
+#include <tuple>
 
 namespace cv::report {
 
 namespace {
 
 constexpr std::string_view Program = "chronovital-report";
+
+// The main program's birth date picker starts here, after Britain's change of calendar: earlier
+// dates would be read in a calendar their writer did not use.
+constexpr DateTimeParts Earliest{1752, 10, 1, 0, 0, 0, 0};
+constexpr std::string_view EarliestText = "1752-10-01";
+
+bool IsBefore(const DateTimeParts& a, const DateTimeParts& b) {
+    return std::tie(a.Year, a.Month, a.Day, a.Hour, a.Minute, a.Second) <
+           std::tie(b.Year, b.Month, b.Day, b.Hour, b.Minute, b.Second);
+}
 
 // Exactly `width` decimal digits, nothing else.
 std::optional<int> FixedDigits(std::string_view text, std::size_t width) {
@@ -167,6 +178,9 @@ ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
         }
         const bool takesValue = arg == "--at" || arg == "--birth" || arg == "--days" || arg == "--lang" ||
                                 arg == "--meridian" || arg == "--alarm";
+        // -h is what people type first; it is --help.
+        if (arg == "-h")
+            arg = "--help";
         const bool isFlag = arg == "--json" || arg == "--help" || arg == "--version" || arg == "--ics";
         if (!takesValue && !isFlag) {
             outcome.Error = ErrorLine((arg.starts_with("-") ? "unknown option " : "unexpected argument ") +
@@ -203,6 +217,12 @@ ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
             if (!parts) {
                 outcome.Error = ErrorLine("invalid date for " + std::string(arg) + ": " + Quoted(value) +
                                           " (expected YYYY-MM-DD[THH:MM[:SS]])");
+                return outcome;
+            }
+            if (IsBefore(*parts, Earliest)) {
+                outcome.Error =
+                    ErrorLine("date for " + std::string(arg) + " before " + std::string(EarliestText) + ": " +
+                              Quoted(value) + " (the earliest date accepted)");
                 return outcome;
             }
             if (arg == "--at")
@@ -263,6 +283,7 @@ ParseOutcome ParseReportArguments(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "Usage: chronovital-report [options]\n"
            "Prints the activity of the twelve meridians of the organ clock.\n"
+           "Dates from 1752-10-01 to 9999-12-31; a birth date after the reported date is allowed.\n"
            "\n"
            "  --at YYYY-MM-DD[THH:MM[:SS]]     the moment to report (default: now, local time)\n"
            "  --birth YYYY-MM-DD[THH:MM[:SS]]  the date of birth (default: 2000-01-01)\n"
@@ -276,7 +297,7 @@ std::string UsageText() {
            "                                   report's first column (default: all twelve)\n"
            "  --alarm MINUTES                  with --ics: a reminder MINUTES (0 to 1440) before each\n"
            "                                   event\n"
-           "  --help                           show this text\n"
+           "  -h, --help                       show this text\n"
            "  --version                        show the version\n"
            "\n"
            "Exit codes: 0 success, 1 the output could not be written, 2 bad arguments.\n";

@@ -70,6 +70,15 @@ int RunReport(const std::vector<std::string>& args, const ReportEnvironment& env
             if (auto rangeError = CheckDateRange(DecodeDateTime(at), options.Days))
                 return Refuse(*rangeError, err);
         }
+        // Someone may well ask about a child not yet born; the numbers are computed all the same,
+        // but the reader is told, since such a report is usually a typing slip.
+        if (Encode(options.Birth) > at) {
+            err.Write(ErrorLine("note: the birth date " + IsoDateTime(Encode(options.Birth)) +
+                                " is after the " + (options.Days > 1 ? "first " : "") + "reported date " +
+                                IsoDateTime(at) + "; reported all the same") +
+                      "\n");
+            err.Finish();
+        }
         const TLanguage language = options.Language ? *options.Language : environment.SystemLanguage();
         if (options.Ics && environment.BinaryOutput)
             environment.BinaryOutput();

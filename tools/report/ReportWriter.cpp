@@ -92,14 +92,15 @@ void AppendPaddedLeft(std::string& out, std::string_view text, std::size_t width
 struct TextLabels {
     std::string_view Birth, Index, Code, Meridian, Amplitude, Percent, Zone, GoodPeriods, LuckyPoints, None;
     std::string_view Good, SoSo, Bad;
+    std::string_view BothRows;
 };
 
-constexpr TextLabels EnglishLabels{"Birth date", "#",     "Code",         "Meridian",     "Amplitude",
-                                   "%",          "Zone",  "Good periods", "Lucky points", "none",
-                                   "good",       "50/50", "bad"};
+constexpr TextLabels EnglishLabels{"Birth date", "#",     "Code",         "Meridian",      "Amplitude",
+                                   "%",          "Zone",  "Good periods", "Lucky points",  "none",
+                                   "good",       "50/50", "bad",          "(in both rows)"};
 constexpr TextLabels RussianLabels{
-    "Дата рождения",   "№",           "Код", "Меридиан", "Амплитуда", "%",    "Зона",
-    "Хорошие периоды", "Точки удачи", "нет", "хорошо",   "50/50",     "плохо"};
+    "Дата рождения",   "№",           "Код", "Меридиан", "Амплитуда", "%",     "Зона",
+    "Хорошие периоды", "Точки удачи", "нет", "хорошо",   "50/50",     "плохо", "(в обеих строках)"};
 
 std::string_view ZoneLabel(TZone zone, const TextLabels& labels) {
     switch (zone) {
@@ -141,6 +142,9 @@ DayReport ComputeDay(TDateTime at, float birthAngle) {
     }
     day.Periods = ComputePeriods(dateAngle, birthAngle);
     day.LuckyPoints = ComputeLuckyPoints(dateAngle, birthAngle);
+    // People read the points by the clock; the model lists them by meridian.
+    std::stable_sort(day.LuckyPoints.begin(), day.LuckyPoints.end(),
+                     [](const TLuckyPoint& a, const TLuckyPoint& b) { return a.Minute < b.Minute; });
     return day;
 }
 
@@ -234,8 +238,14 @@ std::string TReportFormat::JsonDay(const DayReport& day) const {
         out += ", \"periods\": [";
         bool firstPair = true;
         for (const TPeriodPair& pair : day.Periods[k].Pairs) {
-            out += firstPair ? "[" : ", [";
+            out += firstPair ? "" : ", ";
             firstPair = false;
+            // A threshold never reached has no period: null, where [0, 0] would read as midnight.
+            if (pair == TPeriodPair{}) {
+                out += "null";
+                continue;
+            }
+            out += "[";
             AppendInt(out, pair.From);
             out += ", ";
             AppendInt(out, pair.To);
@@ -311,7 +321,9 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
         out += "  ";
         AppendPadded(out, ZoneLabel(ZoneOf(day.Percents[k]), labels), zoneWidth);
         out += "  ";
-        const std::vector<TPeriod> good = ViewPeriods(day.Periods[k], ViewGood);
+        std::vector<TPeriod> good = ViewPeriods(day.Periods[k], ViewGood);
+        std::sort(good.begin(), good.end(),
+                  [](const TPeriod& a, const TPeriod& b) { return a.Start < b.Start; });
         if (good.empty())
             out += labels.None;
         for (std::size_t g = 0; g < good.size(); ++g) {
@@ -334,7 +346,21 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
         out += labels.None;
     }
     out += '\n';
-    for (const TLuckyPoint& point : day.LuckyPoints) {
+    const auto reversed = [&day](const TLuckyPoint& point) {
+        return std::find_if(day.LuckyPoints.begin(), day.LuckyPoints.end(),
+                            [&point](const TLuckyPoint& other) {
+                                return other.Minute == point.Minute && other.Dominate == point.Meridian &&
+                                       other.Meridian == point.Dominate;
+                            });
+    };
+    for (auto it = day.LuckyPoints.begin(); it != day.LuckyPoints.end(); ++it) {
+        const TLuckyPoint& point = *it;
+        // A moment in the good zones of both meridians is a point in each one's row: it is listed
+        // once, where it first comes, naming both rows.
+        const auto partner = reversed(point);
+        if (partner < it)
+            continue;
+        const bool both = partner != day.LuckyPoints.end();
         const auto d = static_cast<std::size_t>(point.Dominate);
         const auto o = static_cast<std::size_t>(point.Meridian);
         out += "  ";
@@ -349,7 +375,12 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
         out += ReportName(point.Meridian, Language);
         out += "  ";
         AppendInt(out, point.Percent);
-        out += "%\n";
+        out += '%';
+        if (both) {
+            out += "  ";
+            out += labels.BothRows;
+        }
+        out += '\n';
     }
     return out;
 }
