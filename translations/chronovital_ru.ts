@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>cv::TAlerts</name>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>%1: the good zone begins</source>
+        <translation>%1: начинается хорошая зона</translation>
+    </message>
+    <message>
+        <source>Lucky point: %1 and %2</source>
+        <translation>Точка удачи: %1 и %2</translation>
+    </message>
+    <message>
+        <source>Until %1.</source>
+        <translation>До %1.</translation>
+    </message>
+    <message>
+        <source>At %1, both at %2%.</source>
+        <translation>В %1 оба на %2%.</translation>
+    </message>
+</context>
+<context>
     <name>cv::TCommands</name>
     <message>
         <source>&amp;File</source>
@@ -312,6 +335,34 @@ The meridian names and tips stay empty until it is free; the program tries to re
     <message>
         <source>Palette</source>
         <translation>Палитра</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Оповещения</translation>
+    </message>
+    <message>
+        <source>Start of the good zone</source>
+        <translation>Начало хорошей зоны</translation>
+    </message>
+    <message>
+        <source>Lucky points</source>
+        <translation>Точки удачи</translation>
+    </message>
+    <message>
+        <source>Minutes early:</source>
+        <translation>Минут заранее:</translation>
+    </message>
+    <message>
+        <source>Quiet hours:</source>
+        <translation>Тихие часы:</translation>
+    </message>
+    <message>
+        <source>Quiet hours from</source>
+        <translation>Тихие часы с</translation>
+    </message>
+    <message>
+        <source>Quiet hours until</source>
+        <translation>Тихие часы до</translation>
     </message>
 </context>
 <context>
