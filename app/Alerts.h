@@ -34,6 +34,10 @@ public:
     // The caption of the notice's action that brings the main window back.
     static QString ShowCaption();
 
+    // What an event's alert says, in the program's language; the calendar export says the same.
+    QString Summary(const TDayEvent& event) const;
+    QString Body(const TDayEvent& event) const;
+
     // The alerts of the present schedule, for the tests.
     const std::vector<TAlert>& Schedule() const { return Alerts; }
 
@@ -42,8 +46,6 @@ signals:
 
 private:
     void MakeSchedule(TDateTime today);
-    QString Summary(const TDayEvent& event) const;
-    QString Body(const TDayEvent& event) const;
 
     const TSettingsStore& Settings;
     const TMainState& State;

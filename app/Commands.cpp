@@ -38,6 +38,8 @@ TCommands::TCommands(QMainWindow& window, const TImageList& images) : QObject(&w
     ActionStartAtLogin = new QAction(&window);
     ActionStartAtLogin->setObjectName(QStringLiteral("ActionStartAtLogin"));
     ActionStartAtLogin->setCheckable(true);
+    ActionExportCalendar = new QAction(&window);
+    ActionExportCalendar->setObjectName(QStringLiteral("ActionExportCalendar"));
 
     QMenuBar* bar = window.menuBar();
     bar->setObjectName(QStringLiteral("MainMenuChronovital"));
@@ -54,7 +56,8 @@ TCommands::TCommands(QMainWindow& window, const TImageList& images) : QObject(&w
         }
         return m;
     };
-    MenuFile = menu("MenuFile", {ActionSettings, nullptr, ActionHint, ActionScreensaver, nullptr, ActionExit});
+    MenuFile = menu("MenuFile", {ActionSettings, nullptr, ActionHint, ActionScreensaver, ActionExportCalendar, nullptr,
+                                 ActionExit});
     MenuService = menu("MenuService", {ActionNow, ActionStop, ActionBirth, ActionPoints, nullptr, ActionCardioids,
                                        nullptr, ActionStartAtLogin});
     MenuHelp = menu("MenuHelp", {ActionHelp, nullptr, ActionAbout});
@@ -96,6 +99,8 @@ void TCommands::RetranslateCommands() {
     set(ActionSettings, tr("&Settings"), tr("Program settings"));
     set(ActionHint, tr("&Hint"), tr("Show hint"));
     set(ActionScreensaver, tr("Screen sa&ver"), {});
+    set(ActionExportCalendar, tr("Export to &calendar…"),
+        tr("The good zones and lucky points of the next 30 days as a calendar file"));
     set(ActionExit, tr("E&xit"), tr("Close program"));
     set(ActionNow, tr("&Now"), tr("Current date and time"));
     // The caption follows the clock's state (UpdateStartStop).
@@ -109,7 +114,7 @@ void TCommands::RetranslateCommands() {
     set(ActionShow, tr("&Show"), {});
     set(ActionStartAtLogin, tr("Start at &login"), {});
 
-    PopupMenuView->setTitle(tr("Activity periods"));
+    PopupMenuView->setTitle(tr("&Activity periods"));
     MenuItemGood->setText(tr("Good"));
     MenuItemMedium->setText(tr("50/50"));
     MenuItemBad->setText(tr("Bad"));

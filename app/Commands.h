@@ -45,6 +45,7 @@ public:
     QAction* ActionHelp = nullptr;
     QAction* ActionAbout = nullptr;
     QAction* ActionShow = nullptr;
+    QAction* ActionExportCalendar = nullptr;
     // Checkable; its mark shows whether the desktop starts the program at login.
     QAction* ActionStartAtLogin = nullptr;
 

@@ -205,6 +205,7 @@ void TFormChronovital::WireCommands() {
     on(c.ActionSettings, [this] { ActionSettingsExecute(); });
     on(c.ActionHint, [this] { ActionHintExecute(); });
     on(c.ActionScreensaver, [this] { ActionScreensaverExecute(); });
+    on(c.ActionExportCalendar, [this] { emit CalendarExportWanted(); });
     on(c.ActionExit, [this] { close(); });
     on(c.ActionNow, [state] { state->ActionNowExecute(); });
     on(c.ActionStop, [state] { state->ActionStopExecute(); });

@@ -94,6 +94,10 @@ public:
     // Writes every key of the settings file; on failure tells the user which file and returns false.
     bool SaveSettings();
 
+signals:
+    // File > Export to calendar: the program asks where and writes the file.
+    void CalendarExportWanted();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,12 +1,17 @@
 #include "app/Program.h"
 
 #include "app/Alerts.h"
+#include "app/CalendarFile.h"
 #include "app/FormChronovital.h"
 #include "dialogs/FormAbout.h"
 #include "dialogs/FormCardioids.h"
 #include "dialogs/FormHint.h"
 #include "platform/qt/DesktopNotifications.h"
 #include "settings/FormSettings.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
 
 #include <array>
 
@@ -17,9 +22,29 @@ struct TProgram::TWindows {
     TWindows(TSettingsStore& settings, TDataModuleDB& database, TMessageSink& messages,
              platform::NowFunction now)
         : Main(settings, database, messages, now), SettingsDialog(settings),
-          Alerts(settings, Main.State(), database, std::move(now)) {
+          Alerts(settings, Main.State(), database, now), Settings(settings), Messages(messages),
+          Now(std::move(now)) {
         Main.Attach(About, Cardioids, Hint, SettingsDialog);
         WireAlerts();
+        QObject::connect(&Main, &TFormChronovital::CalendarExportWanted, &Main, [this] { ExportCalendar(); });
+    }
+
+    // The next days of the meridians chosen for alerts (all twelve when none is), from today.
+    void ExportCalendar() {
+        const QString path = QFileDialog::getSaveFileName(
+            &Main, TFormChronovital::tr("Export to calendar"),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Lumivara.ics")),
+            TFormChronovital::tr("Calendar files (*.ics)"));
+        if (path.isEmpty())
+            return;
+        TMeridianSet meridians = Settings.Alerts().Meridians;
+        if (meridians.none())
+            meridians.set();
+        const TCalendarFileTexts texts{[this](const TDayEvent& e) { return Alerts.Summary(e); },
+                                       [this](const TDayEvent& e) { return Alerts.Body(e); }};
+        QString error;
+        if (!WriteCalendarFile(path, Main.State().GetBirthDate(), Now(), CalendarExportDays, meridians, texts, &error))
+            Messages.ShowMessage(error);
     }
 
     // An alert goes to the desktop's notifications, else to the tray's balloon; the notice's Show
@@ -48,6 +73,9 @@ struct TProgram::TWindows {
     TFormSettings SettingsDialog;
     TAlerts Alerts;
     platform::TDesktopNotifications Notifications;
+    const TSettingsStore& Settings;
+    TMessageSink& Messages;
+    platform::NowFunction Now;
 };
 
 TProgram::TProgram(const QString& databasePath, TMessageSink& messages, platform::NowFunction now)

@@ -1,5 +1,7 @@
 #include "model/AlertGate.h"
 
+#include <algorithm>
+
 namespace cv {
 
 bool InQuietHours(int minuteOfDay, int from, int to) {
@@ -11,6 +13,8 @@ bool InQuietHours(int minuteOfDay, int from, int to) {
 }
 
 std::vector<std::size_t> TAlertGate::Due(const std::vector<TAlertMoment>& schedule, TRealTime now) {
+    const bool jumped = !LastLook || now < *LastLook || now - *LastLook > JumpGap;
+    LastLook = now;
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < schedule.size(); ++i) {
         const TAlertMoment& alert = schedule[i];
@@ -18,6 +22,12 @@ std::vector<std::size_t> TAlertGate::Due(const std::vector<TAlertMoment>& schedu
             continue;
         if (Shown.insert(alert.Key).second)
             due.push_back(i);
+    }
+    if (jumped && due.size() > 1) {
+        const auto latest = std::max_element(due.begin(), due.end(), [&schedule](std::size_t a, std::size_t b) {
+            return schedule[a].Moment < schedule[b].Moment;
+        });
+        due = {*latest};
     }
     return due;
 }

@@ -1,11 +1,13 @@
 #pragma once
-// Which alerts to show at a moment of real time. The program looks once a minute, but the clock
-// it reads can jump (a suspend, a change of the system time, summer time): an alert is shown at
-// the first look at or after its moment, only while that moment lies no more than the grace
-// before the look, and never twice. So a jump forward shows at most what began in the last few
-// minutes instead of a storm of missed alerts, and a jump back repeats nothing.
+// Which alerts to show at a moment of real time. The program looks several times a minute, but
+// the clock it reads can jump (a suspend, a change of the system time): an alert is shown at the
+// first look at or after its moment, only while that moment lies no more than the grace before
+// the look, and never twice. The first look and a look after a jump show at most one, the latest
+// of those due; the others count as shown. So a jump forward shows one alert instead of a storm of
+// missed ones, and a jump back repeats nothing.
 
 #include <chrono>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ bool InQuietHours(int minuteOfDay, int from, int to);
 class TAlertGate {
 public:
     static constexpr std::chrono::minutes DefaultGrace{5};
+    // Looks further apart than this, or one going back, mean the clock jumped.
+    static constexpr std::chrono::minutes JumpGap{2};
 
     explicit TAlertGate(std::chrono::seconds grace = DefaultGrace) : Grace(grace) {}
 
@@ -40,6 +44,7 @@ public:
 private:
     std::chrono::seconds Grace;
     std::set<std::string> Shown;
+    std::optional<TRealTime> LastLook;
 };
 
 } // namespace cv

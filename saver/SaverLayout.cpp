@@ -35,8 +35,9 @@ public:
         if (text == "*")
             return; // a star
         const TRect cell{x, y, x + TextWidth(text), y + TextHeight(text)};
+        // The preview's one word, the title, stands in the dial's middle.
         const bool corner = !text.empty() && (text == Frame.CloseText || text == Frame.UserText ||
-                                              text == Frame.SiteText || text == Frame.TitleText);
+                                              text == Frame.SiteText || (text == Frame.TitleText && !Frame.Preview));
         (corner ? Extent.Corners : Extent.Middle).push_back(cell);
     }
     int TextWidth(std::string_view text) const override {

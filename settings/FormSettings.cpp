@@ -238,8 +238,11 @@ void TFormSettings::StoreAlerts() {
 }
 
 void TFormSettings::SetMeridianNames(const std::array<QString, MeridianCount>& names) {
-    for (int i = 0; i < MeridianCount; ++i)
-        CheckBoxAlertMeridians[static_cast<std::size_t>(i)]->setText(names[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < MeridianCount; ++i) {
+        QCheckBox* box = CheckBoxAlertMeridians[static_cast<std::size_t>(i)];
+        box->setText(names[static_cast<std::size_t>(i)]);
+        FitCheckBox(box, 0, GroupWidth - 2 * GroupFrame - 5);
+    }
 }
 
 void TFormSettings::RetranslateUi() {
@@ -275,6 +278,11 @@ void TFormSettings::RetranslateUi() {
     FitCheckBox(CheckBoxColors, 138, clientWidth - 5);
     FitCheckBox(CheckBoxTimes, 127, clientWidth - 5);
     FitCheckBox(CheckBoxEnglish, 60, clientWidth - 6);
+    // A check box takes clicks on its box and caption only: each is as wide as they are.
+    for (QCheckBox* box : CheckBoxAlertMeridians)
+        FitCheckBox(box, 0, clientWidth - 5);
+    FitCheckBox(CheckBoxAlertZones, 0, clientWidth - 5);
+    FitCheckBox(CheckBoxAlertPoints, 0, clientWidth - 5);
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, LabelPalette, LabelAlertBefore, LabelQuiet})
         label->adjustSize();
 }

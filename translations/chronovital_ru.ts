@@ -143,8 +143,16 @@
         <translation>С&amp;тарт</translation>
     </message>
     <message>
-        <source>Activity periods</source>
-        <translation>Периоды активности</translation>
+        <source>Export to &amp;calendar…</source>
+        <translation>Экспорт в &amp;календарь…</translation>
+    </message>
+    <message>
+        <source>The good zones and lucky points of the next 30 days as a calendar file</source>
+        <translation>Хорошие зоны и точки удачи следующих 30 дней в файле календаря</translation>
+    </message>
+    <message>
+        <source>&amp;Activity periods</source>
+        <translation>&amp;Периоды активности</translation>
     </message>
 </context>
 <context>
@@ -237,6 +245,14 @@ The meridian names and tips stay empty until it is free; the program tries to re
 </source>
         <translation>Не удалось сохранить настройки.<byte value="xd"/>
 </translation>
+    </message>
+    <message>
+        <source>Export to calendar</source>
+        <translation>Экспорт в календарь</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Файлы календаря (*.ics)</translation>
     </message>
 </context>
 <context>

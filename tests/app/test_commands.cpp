@@ -160,7 +160,7 @@ void TestCommands::mainMenu() {
         menus << entry->menu();
     }
     QCOMPARE(titles, (QStringList{"&File", "&Service", "&Help"}));
-    QCOMPARE(Entries(menus[0]), (QStringList{"ActionSettings", "-", "ActionHint", "ActionScreensaver", "-", "ActionExit"}));
+    QCOMPARE(Entries(menus[0]), (QStringList{"ActionSettings", "-", "ActionHint", "ActionScreensaver", "ActionExportCalendar", "-", "ActionExit"}));
     QCOMPARE(Entries(menus[1]),
              (QStringList{"ActionNow", "ActionStop", "ActionBirth", "ActionPoints", "PopupMenuView", "-",
                           "ActionCardioids", "-", "ActionStartAtLogin"}));

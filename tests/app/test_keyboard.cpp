@@ -129,7 +129,7 @@ void TestKeyboard::keysStepTheShownTime() {
     QCOMPARE(MomentText(f.State().GetCurrentDate()), MomentText(expected));
     // A step with a key stops the clock as the arrows do, and the pictures follow.
     QVERIFY(!f.State().IsRunning());
-    QCOMPARE(f.Main.Commands().ActionStop->text(), QStringLiteral("Start"));
+    QCOMPARE(f.Main.Commands().ActionStop->text(), QStringLiteral("S&tart"));
     const int minute = cv::MinuteOfTheDay(expected);
     const auto i = cv::MeridianCount - 1;
     QCOMPARE(
@@ -260,7 +260,7 @@ void TestKeyboard::viewChoiceInTheMenu() {
     QMenu* service = f.Main.Commands().MenuService;
     QMenu* view = f.Main.Commands().PopupMenuView;
     QVERIFY(service->actions().contains(view->menuAction()));
-    QCOMPARE(view->title(), QStringLiteral("Activity periods"));
+    QCOMPARE(view->title(), QStringLiteral("&Activity periods"));
     view->actions().at(2)->trigger();
     QCOMPARE(f.State().GetViewTag(), cv::ViewBad);
     QCOMPARE(f.Find<QToolButton>(QStringLiteral("SpeedButtonView"))->text(), QStringLiteral("Bad"));
@@ -366,7 +366,7 @@ void TestKeyboard::namesFollowTheLanguage() {
     QAccessibleInterface* ruler =
         QAccessible::queryAccessibleInterface(f.Find<QWidget>(QStringLiteral("PanelTime")));
     QCOMPARE(Name(ruler->child(0)), QStringLiteral("Показанное время"));
-    QCOMPARE(f.Main.Commands().PopupMenuView->title(), QStringLiteral("Периоды активности"));
+    QCOMPARE(f.Main.Commands().PopupMenuView->title(), QStringLiteral("&Периоды активности"));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -53,6 +53,14 @@ private slots:
         QCOMPARE(LookEveryMinute(gate, schedule, look, look), shown);
     }
 
+    // Several alerts within the grace after a jump (or at the start): the latest alone.
+    void afterAJumpOneOfSeveral() {
+        const std::vector<TAlertMoment> schedule{{"lungs", Noon - 4min}, {"heart", Noon - 1min}, {"liver", Noon - 3min}};
+        TAlertGate gate;
+        QCOMPARE(LookEveryMinute(gate, schedule, Noon - 2h, Noon - 2h), QStringList{});
+        QCOMPARE(LookEveryMinute(gate, schedule, Noon, Noon + 10min), QStringList{"heart"});
+    }
+
     void aJumpBackRepeatsNothing() {
         const std::vector<TAlertMoment> schedule{{"lungs", Noon + 10min}};
         TAlertGate gate;

@@ -205,8 +205,9 @@ void TestSaverPicture::wholePictureInAnyWindow_data() {
             << QSize(200, 150) << rus << false << false;
         QTest::newRow(qPrintable(QStringLiteral("a small window%1").arg(lang)))
             << QSize(640, 480) << rus << false << false;
+        // The English texts fit their places at 1024 x 768, the longer Russian ones do not.
         QTest::newRow(qPrintable(QStringLiteral("1024 x 768%1").arg(lang)))
-            << QSize(1024, 768) << rus << false << false;
+            << QSize(1024, 768) << rus << false << !rus;
         QTest::newRow(qPrintable(QStringLiteral("a wide, low window%1").arg(lang)))
             << QSize(1600, 400) << rus << false << false;
         QTest::newRow(qPrintable(QStringLiteral("1920 x 1080%1").arg(lang)))

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <functional>
@@ -112,7 +113,16 @@ void TestFormSettings::firstView() {
     QCOMPARE(form.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(Child<QComboBox>(form, "ComboBoxPalette")->currentText(), QStringLiteral("Designed"));
     QVERIFY(Child<TColorButton>(form, "ColorButtonGood")->isEnabled());
-    QCOMPARE(form.size(), QSize(220, 415));
+    // The alerts' column: nothing chosen, the zones and points to announce, at the moment they
+    // begin, quiet from ten at night to seven in the morning.
+    for (int i = 0; i < cv::MeridianCount; ++i)
+        QVERIFY(!Child<QCheckBox>(form, ("CheckBoxAlertMeridian" + std::to_string(i)).c_str())->isChecked());
+    QVERIFY(Child<QCheckBox>(form, "CheckBoxAlertZones")->isChecked());
+    QVERIFY(Child<QCheckBox>(form, "CheckBoxAlertPoints")->isChecked());
+    QCOMPARE(Child<QSpinBox>(form, "SpinEditAlertBefore")->value(), 0);
+    QCOMPARE(Child<QTimeEdit>(form, "TimeEditQuietFrom")->time(), QTime(22, 0));
+    QCOMPARE(Child<QTimeEdit>(form, "TimeEditQuietTo")->time(), QTime(7, 0));
+    QCOMPARE(form.size(), QSize(435, 415));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.font().pixelSize(), 13);
     QVERIFY(form.isModal());
@@ -343,6 +353,18 @@ void TestFormSettings::editsWriteStore_data() {
         QTest::keyClick(picker, Qt::Key_Up);
     }) << StoreRead([](auto& s) { return QVariant(s.Birth()); })
                                         << QVariant(EncodeDateTime(2020, 2, 6, 14, 39)) << 1;
+    QTest::newRow("Alert for a meridian") << click("CheckBoxAlertMeridian7")
+                                          << StoreRead([](auto& s) { return QVariant(s.Alerts().Meridians.to_string().c_str()); })
+                                          << QVariant("000010000000") << 1;
+    QTest::newRow("Alerts without lucky points") << click("CheckBoxAlertPoints")
+                                                 << StoreRead([](auto& s) { return QVariant(s.Alerts().LuckyPoints); })
+                                                 << QVariant(false) << 1;
+    QTest::newRow("Alerts earlier") << FormAction([](TFormSettings& f) {
+        QTest::keyClick(Child<QSpinBox>(f, "SpinEditAlertBefore"), Qt::Key_Up);
+    }) << StoreRead([](auto& s) { return QVariant(s.Alerts().MinutesBefore); }) << QVariant(1) << 1;
+    QTest::newRow("Quiet hours end later") << FormAction([](TFormSettings& f) {
+        Child<QTimeEdit>(f, "TimeEditQuietTo")->setTime(QTime(8, 30));
+    }) << StoreRead([](auto& s) { return QVariant(s.Alerts().QuietTo); }) << QVariant(8 * 60 + 30) << 1;
 }
 
 void TestFormSettings::editsWriteStore() {

@@ -131,7 +131,7 @@ expected, names = expected_events("ru")
 events = parse(ics)
 check(found_events(events, ("Хорошая зона", "Точка удачи")) ==
       {e for e in expected if e[1][0] == names[11]}, "Russian events")
-advice = "Ни ветер, ни засуха Вам не грозят!\nБеритесь за реализацию любой работы,\nкоторая на требует Злости!"
+advice = "Ветер и засуху Вы переносите легче.\nБеритесь за реализацию любой работы,\nкоторая не требует злости!"
 descriptions = [str(e["DESCRIPTION"]) for e in events]
 check(descriptions and all(len(d.encode()) > 75 and d.endswith(advice) for d in descriptions), "Russian description")
 check(all(str(e["SUMMARY"]) in ("Хорошая зона: " + names[11],) or str(e["SUMMARY"]).startswith("Точка удачи: " + names[11] + " / ")

@@ -38,10 +38,10 @@ std::string Summary(const TDayEvent& event, TLanguage language) {
     const CalendarLabels& labels = language == TLanguage::Russian ? RussianLabels : EnglishLabels;
     std::string text(event.Kind == TDayEventKind::GoodZone ? labels.GoodZone : labels.LuckyPoint);
     text += ": ";
-    text += MeridianName(event.Meridian, language);
+    text += ReportMeridianName(event.Meridian, language);
     if (event.Kind == TDayEventKind::LuckyPoint) {
         text += " / ";
-        text += MeridianName(event.Other, language);
+        text += ReportMeridianName(event.Other, language);
     }
     return text;
 }
@@ -51,7 +51,7 @@ std::string Summary(const TDayEvent& event, TLanguage language) {
 // for the good zone, where every event of the calendar lies.
 std::string Description(const TDayEvent& event, TLanguage language) {
     const CalendarLabels& labels = language == TLanguage::Russian ? RussianLabels : EnglishLabels;
-    std::string text(MeridianName(event.Meridian, language));
+    std::string text(ReportMeridianName(event.Meridian, language));
     const auto words = [&text](std::initializer_list<std::string_view> parts) {
         for (const std::string_view part : parts) {
             text += ' ';
@@ -70,7 +70,7 @@ std::string Description(const TDayEvent& event, TLanguage language) {
         std::string percent = "(";
         percent += std::to_string(event.Percent);
         percent += " %)";
-        words({labels.And, MeridianName(event.Other, language), labels.EquallyActive, percent, labels.At,
+        words({labels.And, ReportMeridianName(event.Other, language), labels.EquallyActive, percent, labels.At,
                LocalMinuteText(event.Start)});
         text += ',';
         words({labels.InTheFirstsZone});

@@ -23,11 +23,6 @@ constexpr std::array<std::string_view, MeridianCount> RussianNames{
     "Меридиан Перикарда",       "Меридиан Тройного обогревателя",
     "Меридиан Желчного пузыря", "Меридиан Печени"};
 
-std::string_view ReportName(int i, TLanguage language) {
-    return language == TLanguage::Russian ? RussianNames.at(static_cast<std::size_t>(i))
-                                          : MeridianName(i, language);
-}
-
 void AppendInt(std::string& out, long long value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -130,6 +125,12 @@ std::string ShortDateTime(TDateTime t) {
 
 } // namespace
 
+std::string_view ReportMeridianName(int i, TLanguage language) {
+    return language == TLanguage::Russian ? RussianNames.at(static_cast<std::size_t>(i))
+                                          : MeridianName(i, language);
+}
+
+
 DayReport ComputeDay(TDateTime at, float birthAngle) {
     DayReport day;
     day.At = at;
@@ -228,7 +229,7 @@ std::string TReportFormat::JsonDay(const DayReport& day) const {
         out += ", \"code\": ";
         AppendJsonString(out, SaverMeridians[k].Code);
         out += ", \"name\": ";
-        AppendJsonString(out, ReportName(i, Language));
+        AppendJsonString(out, ReportMeridianName(i, Language));
         out += ", \"amplitude\": ";
         out += FloatText(day.Amplitudes[k]);
         out += ", \"percent\": ";
@@ -277,7 +278,7 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
     const TextLabels& labels = Language == TLanguage::Russian ? RussianLabels : EnglishLabels;
     std::size_t nameWidth = DisplayWidth(labels.Meridian);
     for (int i = 0; i < MeridianCount; ++i)
-        nameWidth = std::max(nameWidth, DisplayWidth(ReportName(i, Language)));
+        nameWidth = std::max(nameWidth, DisplayWidth(ReportMeridianName(i, Language)));
     constexpr std::size_t indexWidth = 2, codeWidth = 4, amplitudeWidth = 9, percentWidth = 3;
     const std::size_t zoneWidth = std::max({DisplayWidth(labels.Zone), DisplayWidth(labels.Good),
                                             DisplayWidth(labels.SoSo), DisplayWidth(labels.Bad)});
@@ -313,7 +314,7 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
         out += "  ";
         AppendPadded(out, SaverMeridians[k].Code, codeWidth);
         out += "  ";
-        AppendPadded(out, ReportName(i, Language), nameWidth);
+        AppendPadded(out, ReportMeridianName(i, Language), nameWidth);
         out += "  ";
         AppendPadded(out, AmplitudeText(day.Amplitudes[k]), amplitudeWidth);
         out += "  ";
@@ -368,11 +369,11 @@ std::string TReportFormat::TextDay(const DayReport& day) const {
         out += "  ";
         out += SaverMeridians[d].Code;
         out += ' ';
-        out += ReportName(point.Dominate, Language);
+        out += ReportMeridianName(point.Dominate, Language);
         out += " / ";
         out += SaverMeridians[o].Code;
         out += ' ';
-        out += ReportName(point.Meridian, Language);
+        out += ReportMeridianName(point.Meridian, Language);
         out += "  ";
         AppendInt(out, point.Percent);
         out += '%';

@@ -24,6 +24,10 @@ struct DayReport {
 // Runs the model once for the moment `at`.
 DayReport ComputeDay(TDateTime at, float birthAngle);
 
+// A meridian's name as the report prints it; in Russian in Cyrillic letters only, as the main
+// window shows it.
+std::string_view ReportMeridianName(int i, TLanguage language);
+
 // "YYYY-MM-DDTHH:MM:SS"
 std::string IsoDateTime(TDateTime t);
 // The shortest text that reads back as the same 32-bit float.
