@@ -28,6 +28,8 @@ namespace {
 
 constexpr int ContentBorder = 5;
 constexpr int GroupWidth = 210;
+// The alerts' column holds the meridians' whole names, the longest in Russian.
+constexpr int AlertsWidth = 300;
 // The group box frame is 2 px wide; its caption takes the top of the box.
 constexpr int GroupFrame = 2;
 constexpr int GroupCaption = 16;
@@ -47,12 +49,12 @@ TDateTime FromPickerValue(const QDateTime& value) {
 
 // A group box whose children are placed in client coordinates, like the layout table gives them.
 QWidget* AddGroup(QWidget* parent, QGroupBox*& box, const char* name, int top, int height,
-                  int left = ContentBorder) {
+                  int left = ContentBorder, int width = GroupWidth) {
     box = new QGroupBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(left, top, GroupWidth, height);
+    box->setGeometry(left, top, width, height);
     auto* client = new QWidget(box);
-    client->setGeometry(GroupFrame, GroupCaption, GroupWidth - 2 * GroupFrame, height - GroupCaption - GroupFrame);
+    client->setGeometry(GroupFrame, GroupCaption, width - 2 * GroupFrame, height - GroupCaption - GroupFrame);
     return client;
 }
 
@@ -124,14 +126,14 @@ void TFormSettings::CreateControls() {
     DateTimePickerBirth = Place<QDateTimeEdit>(user, "DateTimePickerBirth", {5, 65, 195, 24});
 
     QWidget* alerts = AddGroup(this, GroupBoxAlerts, "GroupBoxAlerts", 5, GroupBox2->geometry().bottom() - 4,
-                               ContentBorder + GroupWidth + ContentBorder);
+                               ContentBorder + GroupWidth + ContentBorder, AlertsWidth);
     for (int i = 0; i < MeridianCount; ++i) {
         const QByteArray name = "CheckBoxAlertMeridian" + QByteArray::number(i);
         CheckBoxAlertMeridians[static_cast<std::size_t>(i)] =
-            Place<QCheckBox>(alerts, name.constData(), {5, 5 + 19 * i, 196, 19});
+            Place<QCheckBox>(alerts, name.constData(), {5, 5 + 19 * i, AlertsWidth - 14, 19});
     }
-    CheckBoxAlertZones = Place<QCheckBox>(alerts, "CheckBoxAlertZones", {5, 240, 196, 20});
-    CheckBoxAlertPoints = Place<QCheckBox>(alerts, "CheckBoxAlertPoints", {5, 260, 196, 20});
+    CheckBoxAlertZones = Place<QCheckBox>(alerts, "CheckBoxAlertZones", {5, 240, AlertsWidth - 14, 20});
+    CheckBoxAlertPoints = Place<QCheckBox>(alerts, "CheckBoxAlertPoints", {5, 260, AlertsWidth - 14, 20});
     LabelAlertBefore = PlaceLabel(alerts, "LabelAlertBefore", {5, 292});
     SpinEditAlertBefore = Place<QSpinBox>(alerts, "SpinEditAlertBefore", {150, 287, 50, 24});
     LabelQuiet = PlaceLabel(alerts, "LabelQuiet", {5, 318});
@@ -241,7 +243,7 @@ void TFormSettings::SetMeridianNames(const std::array<QString, MeridianCount>& n
     for (int i = 0; i < MeridianCount; ++i) {
         QCheckBox* box = CheckBoxAlertMeridians[static_cast<std::size_t>(i)];
         box->setText(names[static_cast<std::size_t>(i)]);
-        FitCheckBox(box, 0, GroupWidth - 2 * GroupFrame - 5);
+        FitCheckBox(box, 0, AlertsWidth - 2 * GroupFrame - 5);
     }
 }
 
@@ -280,9 +282,9 @@ void TFormSettings::RetranslateUi() {
     FitCheckBox(CheckBoxEnglish, 60, clientWidth - 6);
     // A check box takes clicks on its box and caption only: each is as wide as they are.
     for (QCheckBox* box : CheckBoxAlertMeridians)
-        FitCheckBox(box, 0, clientWidth - 5);
-    FitCheckBox(CheckBoxAlertZones, 0, clientWidth - 5);
-    FitCheckBox(CheckBoxAlertPoints, 0, clientWidth - 5);
+        FitCheckBox(box, 0, AlertsWidth - 2 * GroupFrame - 5);
+    FitCheckBox(CheckBoxAlertZones, 0, AlertsWidth - 2 * GroupFrame - 5);
+    FitCheckBox(CheckBoxAlertPoints, 0, AlertsWidth - 2 * GroupFrame - 5);
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, LabelPalette, LabelAlertBefore, LabelQuiet})
         label->adjustSize();
 }
