@@ -29,7 +29,7 @@ namespace {
 constexpr int ContentBorder = 5;
 constexpr int GroupWidth = 210;
 // The alerts' column holds the meridians' whole names, the longest in Russian.
-constexpr int AlertsWidth = 300;
+constexpr int AlertsWidth = 320;
 // The group box frame is 2 px wide; its caption takes the top of the box.
 constexpr int GroupFrame = 2;
 constexpr int GroupCaption = 16;

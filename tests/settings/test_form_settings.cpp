@@ -122,7 +122,7 @@ void TestFormSettings::firstView() {
     QCOMPARE(Child<QSpinBox>(form, "SpinEditAlertBefore")->value(), 0);
     QCOMPARE(Child<QTimeEdit>(form, "TimeEditQuietFrom")->time(), QTime(22, 0));
     QCOMPARE(Child<QTimeEdit>(form, "TimeEditQuietTo")->time(), QTime(7, 0));
-    QCOMPARE(form.size(), QSize(525, 415));
+    QCOMPARE(form.size(), QSize(545, 415));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.font().pixelSize(), 13);
     QVERIFY(form.isModal());
