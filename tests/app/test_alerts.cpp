@@ -2,39 +2,20 @@
 // when, nothing in the quiet hours, at most one after a jump of the clock, and the tray's balloon
 // where no notification server answers.
 
-#include "WindowFixture.h"
+#include "AlertsFixture.h"
 
-#include "app/Alerts.h"
 #include "app/TrayBalloon.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using cv::TAlertChoice;
 using cv::TDateTime;
 
 namespace {
-
-const TDateTime Morning = cv::EncodeDateTime(2024, 6, 15, 0, 5);
-
-TAlertChoice Chosen(std::initializer_list<int> meridians, bool zones, bool points) {
-    TAlertChoice choice;
-    for (const int i : meridians)
-        choice.Meridians.set(static_cast<std::size_t>(i));
-    choice.GoodZones = zones;
-    choice.LuckyPoints = points;
-    choice.QuietFrom = choice.QuietTo = 0;
-    return choice;
-}
-
-// The fixture's window shown, without a tray, the alerts chosen.
-void Start(TWindowFixture& f, const TAlertChoice& choice) {
-    f.Main.Tray().SetTrayAvailability([] { return false; });
-    f.Main.show();
-    f.Settings.SetAlerts(choice);
-    f.Program.Alerts().Look();
-}
-
+const TDateTime Morning = AlertsMorning;
 } // namespace
 
 class TestAlerts : public QObject {
@@ -47,7 +28,7 @@ private slots:
 
     void aZoneAlertAtItsStartOnce() {
         TWindowFixture f(Morning, "[Chronovital]\nEnglish=1\nHint=1\n");
-        Start(f, Chosen({0}, true, false));
+        StartAlerts(f, Chosen({0}, true, false));
         const auto schedule = f.Program.Alerts().Schedule();
         QVERIFY(!schedule.empty());
         const cv::TDayEvent zone = schedule.front().Event;
@@ -79,7 +60,7 @@ private slots:
 
     void inRussianAsTheProgram() {
         TWindowFixture f(Morning, "[Chronovital]\nEnglish=0\nHint=1\n");
-        Start(f, Chosen({3}, false, true));
+        StartAlerts(f, Chosen({3}, false, true));
         const auto schedule = f.Program.Alerts().Schedule();
         QVERIFY(!schedule.empty());
         const cv::TDayEvent point = schedule.front().Event;
@@ -96,7 +77,7 @@ private slots:
 
     void nothingInTheQuietHours() {
         TWindowFixture f(Morning, "[Chronovital]\nEnglish=1\nHint=1\n");
-        Start(f, Chosen({0}, true, false));
+        StartAlerts(f, Chosen({0}, true, false));
         const cv::TDayEvent zone = f.Program.Alerts().Schedule().front().Event;
         TAlertChoice quiet = Chosen({0}, true, false);
         quiet.QuietFrom = cv::MinuteOfTheDay(zone.Start);
@@ -111,7 +92,7 @@ private slots:
     // Hours of alerts passed while the computer slept: at most the one of the last minutes shows.
     void aJumpOfTheClockShowsAtMostOne() {
         TWindowFixture f(Morning, "[Chronovital]\nEnglish=1\nHint=1\n");
-        Start(f, Chosen({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, true, true));
+        StartAlerts(f, Chosen({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, true, true));
         const TDateTime after = cv::IncHour(Morning, 6);
         const auto& schedule = f.Program.Alerts().Schedule();
         const auto skipped = std::count_if(schedule.begin(), schedule.end(), [&](const cv::TAlert& a) {
