@@ -22,11 +22,21 @@ QString Clock(TDateTime t) { return QString::fromStdString(MinuteText(MinuteOfTh
 TAlerts::TAlerts(const TSettingsStore& settings, const TMainState& state, TDataModuleDB& database,
                  platform::NowFunction now, QObject* parent)
     : QObject(parent), Settings(settings), State(state), Database(database), Now(std::move(now)) {
-    // An alert is due at the start of its minute; a look every quarter minute shows it within that
-    // minute, and the gate keeps it from showing twice.
-    Timer.setInterval(15000);
-    connect(&Timer, &QTimer::timeout, this, &TAlerts::Look);
-    Timer.start();
+    // An alert is due at the start of its minute: one look a second into each minute of the system
+    // clock, so the program wakes once a minute for it.
+    Timer.setSingleShot(true);
+    Timer.setTimerType(Qt::PreciseTimer);
+    connect(&Timer, &QTimer::timeout, this, [this] {
+        Look();
+        WaitForNextMinute();
+    });
+    WaitForNextMinute();
+}
+
+void TAlerts::WaitForNextMinute() {
+    const auto now = std::chrono::system_clock::now();
+    const auto next = std::chrono::floor<std::chrono::minutes>(now) + std::chrono::minutes(1) + std::chrono::seconds(1);
+    Timer.start(std::chrono::ceil<std::chrono::milliseconds>(next - now));
 }
 
 QString TAlerts::ShowCaption() { return tr("Show"); }

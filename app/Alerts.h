@@ -27,8 +27,8 @@ public:
     TAlerts(const TSettingsStore& settings, const TMainState& state, TDataModuleDB& database,
             platform::NowFunction now, QObject* parent = nullptr);
 
-    // Looks at the clock and announces what is due; the alerts' own timer calls it several times a
-    // minute, whether the window is shown or in the tray.
+    // Looks at the clock and announces what is due; the alerts' own timer calls it once a minute,
+    // whether the window is shown or in the tray.
     void Look();
 
     // The caption of the notice's action that brings the main window back.
@@ -46,6 +46,7 @@ signals:
 
 private:
     void MakeSchedule(TDateTime today);
+    void WaitForNextMinute();
 
     const TSettingsStore& Settings;
     const TMainState& State;
