@@ -99,6 +99,10 @@ private slots:
     void utcOfLocal() {
         QFETCH(QByteArray, zone);
         QFETCH(cv::TDateTime, local);
+#ifdef Q_OS_WIN
+        if (zone.contains(','))
+            QSKIP("Windows' C library takes no summer time rules from TZ: it follows the US rules");
+#endif
         qputenv("TZ", zone);
         const auto utc = cv::platform::UtcOfLocal(local);
         QVERIFY(utc);
