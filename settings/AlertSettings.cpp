@@ -59,8 +59,7 @@ TAlertChoice ReadAlerts(const TIniFile& ini) {
     choice.Meridians = MeridiansFrom(ini.ReadString(Section, u"Meridians", {}));
     choice.GoodZones = ini.ReadBool(Section, u"GoodZones", defaults.GoodZones);
     choice.LuckyPoints = ini.ReadBool(Section, u"LuckyPoints", defaults.LuckyPoints);
-    choice.MinutesBefore =
-        std::clamp(ini.ReadInteger(Section, u"MinutesBefore", defaults.MinutesBefore), 0, TAlertChoice::MaxMinutesBefore);
+    choice.MinutesBefore = ini.ReadInteger(Section, u"MinutesBefore", defaults.MinutesBefore);
     choice.QuietFrom = ReadQuietTime(ini, u"QuietFrom", defaults.QuietFrom);
     choice.QuietTo = ReadQuietTime(ini, u"QuietTo", defaults.QuietTo);
     return choice;

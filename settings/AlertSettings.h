@@ -9,7 +9,8 @@
 
 namespace cv {
 
-// A key that is missing or cannot be read takes its default; minutes early are kept in range.
+// A key that is missing or cannot be read takes its default; the store brings minutes early into
+// range, as it does every value of the file.
 TAlertChoice ReadAlerts(const TIniFile& ini);
 void WriteAlerts(TIniFile& ini, const TAlertChoice& choice);
 

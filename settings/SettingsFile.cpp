@@ -9,7 +9,6 @@
 #include "settings/AlertSettings.h"
 #include "platform/qt/SaveFile.h"
 #include "settings/ColorNames.h"
-#include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -34,11 +33,6 @@ using platform::WithoutTimeZone;
 
 const QString MainSection = QStringLiteral("Chronovital");
 const QString CardioidsSection = QStringLiteral("Cardioids");
-const QString DefaultGood = QStringLiteral("clGreen");
-const QString DefaultSoso = QStringLiteral("clYellow");
-const QString DefaultBad = QStringLiteral("clRed");
-const QString DefaultBirth = QStringLiteral("01.01.2000 00:00:00");
-
 
 QStringList Unique(std::initializer_list<QString> formats) {
     QStringList list;
@@ -108,11 +102,8 @@ std::optional<TDateTime> ParseWith(QStringView text, const QLocale& locale, cons
     return std::nullopt;
 }
 
-TColor ReadColor(const TIniFile& ini, const QString& key, const QString& defaultName) {
-    const QString text = ini.ReadString(MainSection, key, defaultName);
-    if (const auto color = ColorFromText(text))
-        return *color;
-    return *ColorFromText(defaultName);
+TColor ReadColor(const TIniFile& ini, QStringView key, TColor defaultColor) {
+    return ColorFromText(ini.ReadString(MainSection, key, ColorToText(defaultColor))).value_or(defaultColor);
 }
 
 const QString FileName = QStringLiteral("Chronovital.ini");
@@ -186,36 +177,34 @@ TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defau
     TSettingsValues v;
     v.MainLeft = ini.ReadInteger(MainSection, u"Left", screen.x() + (screen.width() - window.width()) / 2);
     v.MainTop = ini.ReadInteger(MainSection, u"Top", screen.y() + (screen.height() - window.height()) / 2);
-    v.Points = ini.ReadBool(MainSection, u"Points", true);
+    v.Points = ini.ReadBool(MainSection, u"Points", v.Points);
     // Computed wide: the main window's Left comes from the file and may be any integer.
     const qint64 besideMain = qint64(v.MainLeft) + window.width();
     v.CardioidsLeft = ini.ReadInteger(CardioidsSection, u"Left",
                                       int(std::clamp<qint64>(besideMain, INT_MIN, INT_MAX)));
     v.CardioidsTop = ini.ReadInteger(CardioidsSection, u"Top", v.MainTop);
     v.CardioidsSaved = ini.ValueExists(CardioidsSection, u"Left") || ini.ValueExists(CardioidsSection, u"Top");
-    v.Minimize = ini.ReadBool(MainSection, u"Minimize", true);
-    v.Tips = ini.ReadBool(MainSection, u"Tips", true);
-    v.Period = ini.ReadInteger(MainSection, u"Period", defaults.Period);
-    v.Colors = ini.ReadBool(MainSection, u"Colors", true);
-    v.Times = ini.ReadBool(MainSection, u"Times", true);
+    v.Minimize = ini.ReadBool(MainSection, u"Minimize", v.Minimize);
+    v.Tips = ini.ReadBool(MainSection, u"Tips", v.Tips);
+    v.Period = ini.ReadInteger(MainSection, u"Period", v.Period);
+    v.Colors = ini.ReadBool(MainSection, u"Colors", v.Colors);
+    v.Times = ini.ReadBool(MainSection, u"Times", v.Times);
     v.Tips = ini.ReadBool(MainSection, u"Tips", v.Tips);
     v.Language = ini.ReadBool(MainSection, u"English", defaults.Language == TLanguage::English)
                      ? TLanguage::English
                      : TLanguage::Russian;
-    v.Good = ReadColor(ini, QStringLiteral("Good"), DefaultGood);
-    v.Soso = ReadColor(ini, QStringLiteral("Soso"), DefaultSoso);
-    v.Bad = ReadColor(ini, QStringLiteral("Bad"), DefaultBad);
+    v.Good = ReadColor(ini, u"Good", v.Good);
+    v.Soso = ReadColor(ini, u"Soso", v.Soso);
+    v.Bad = ReadColor(ini, u"Bad", v.Bad);
     // Files from before the palette choice have no such key: their colours stay as they were.
-    v.Palette = PaletteFromKey(ini.ReadString(MainSection, u"Palette", PaletteKey(TPalette::Designed)));
+    v.Palette = PaletteFromKey(ini.ReadString(MainSection, u"Palette", PaletteKey(v.Palette)));
     v.Names = ini.ReadString(MainSection, u"Names", DefaultNames(v.Language));
-    const QString birth = ini.ReadString(MainSection, u"Birth", DefaultBirth);
-    if (const auto parsed = ParseBirth(birth, locale)) {
+    const QString birth = ini.ReadString(MainSection, u"Birth", FormatBirth(v.Birth));
+    if (const auto parsed = ParseBirth(birth, locale))
         v.Birth = *parsed;
-    } else {
-        v.Birth = EncodeDateTime(2000, 1, 1);
+    else
         v.BirthUnread = birth;
-    }
-    v.Hint = ini.ReadBool(MainSection, u"Hint", false);
+    v.Hint = ini.ReadBool(MainSection, u"Hint", v.Hint);
     v.Alerts = ReadAlerts(ini);
     return v;
 }
@@ -243,41 +232,6 @@ void WriteSettings(TIniFile& ini, const TSettingsValues& v) {
     ini.WriteString(MainSection, u"Birth", v.BirthUnread.isEmpty() ? FormatBirth(v.Birth) : v.BirthUnread);
     ini.WriteBool(MainSection, u"Hint", v.Hint);
     WriteAlerts(ini, v.Alerts);
-}
-
-void ApplySettings(const TSettingsValues& values, TSettingsStore& store) {
-    store.SetMinimize(values.Minimize);
-    store.SetTips(values.Tips);
-    store.SetPeriod(values.Period);
-    store.SetColors(values.Colors);
-    store.SetTimes(values.Times);
-    store.SetLanguage(values.Language);
-    store.SetGood(values.Good);
-    store.SetSoso(values.Soso);
-    store.SetBad(values.Bad);
-    store.SetPalette(values.Palette);
-    store.SetNames(values.Names);
-    store.SetBirth(values.Birth);
-    store.SetAlerts(values.Alerts);
-}
-
-void CollectSettings(const TSettingsStore& store, TSettingsValues& values) {
-    values.Minimize = store.Minimize();
-    values.Tips = store.Tips();
-    values.Period = store.Period();
-    values.Colors = store.Colors();
-    values.Times = store.Times();
-    values.Language = store.Language();
-    values.Good = store.Good();
-    values.Soso = store.Soso();
-    values.Bad = store.Bad();
-    values.Palette = store.Palette();
-    values.Names = store.Names();
-    // A birth date chosen since the load replaces the text that could not be read.
-    if (store.Birth() != values.Birth)
-        values.BirthUnread.clear();
-    values.Birth = store.Birth();
-    values.Alerts = store.Alerts();
 }
 
 TSettingsFile::TSettingsFile()

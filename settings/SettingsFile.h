@@ -1,12 +1,10 @@
 #pragma once
 // The settings file: its keys, their defaults and encodings, and where the file lives.
 
-#include "model/ActivityModel.h"
 #include "model/DateTime.h"
 #include "model/Language.h"
-#include "model/AlertSchedule.h"
 #include "settings/IniFile.h"
-#include "settings/Palette.h"
+#include "settings/SettingsValues.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -20,65 +18,24 @@
 
 namespace cv {
 
-class TSettingsStore;
-
-// Every key of the file, in the order in which it is read and written.
-struct TSettingsValues {
-    int MainLeft = 0;
-    int MainTop = 0;
-    bool Points = true;
-    int CardioidsLeft = 0;
-    int CardioidsTop = 0;
-    // The file holds a place of the cardioids window. Only then are its keys written: a window
-    // never shown has no place the user chose, and opens beside the main window.
-    bool CardioidsSaved = false;
-    bool Minimize = true;
-    bool Tips = true;
-    int Period = 15;
-    bool Colors = true;
-    bool Times = true;
-    TLanguage Language = TLanguage::English; // the key "English"
-    TColor Good = 0;
-    TColor Soso = 0;
-    TColor Bad = 0;
-    TPalette Palette = TPalette::Designed;
-    QString Names;
-    TDateTime Birth = 0;
-    // The stored birth text when it could not be read as a date: written back as it was, so that
-    // a date this program cannot read is never lost, until a birth date is chosen in its place.
-    QString BirthUnread;
-    bool Hint = false;
-    TAlertChoice Alerts; // the section [Alerts]
-
-    friend bool operator==(const TSettingsValues&, const TSettingsValues&) = default;
-};
-
 // What the defaults of a missing key depend on.
 struct TSettingsDefaults {
     QRect Screen;      // the primary screen, for the centred main window
     QSize MainWindow;  // the main window's frame size
-    int Period = 15;   // the store's current tip period
     TLanguage Language =
         TLanguage::English; // Russian when the system language is Russian, Belarusian or Ukrainian
 };
 
-// A missing key, or one whose text cannot be converted, takes its default. The date formats are
-// those of `locale` (the system's by default).
+// A missing key, or one whose text cannot be converted, takes its default: TSettingsValues' own,
+// or what `defaults` says of the few that depend on the system. The date formats are those of
+// `locale` (the system's by default).
 TSettingsValues ReadSettings(const TIniFile& ini, const TSettingsDefaults& defaults,
                              const QLocale& locale = QLocale::system());
 // Writes every key; "Tips" a second time after "Times" like the reader reads it.
 void WriteSettings(TIniFile& ini, const TSettingsValues& values);
 
-// The settings that live in the store while the program runs. Apply sets them in the order the
-// file holds them (Minimize, Tips, Period, Colors, Times, Language, Good, Soso, Bad, Palette,
-// Names, Birth, then the alerts); the store's setters clamp, so a value out of range in the file
-// arrives in range. Collect leaves the window positions, Points and Hint as they are: the store
-// does not hold them; it keeps BirthUnread only while the store's birth date is still the one
-// values holds.
-void ApplySettings(const TSettingsValues& values, TSettingsStore& store);
 // The user name a first start stores, in the language of that start.
 QString DefaultNames(TLanguage language);
-void CollectSettings(const TSettingsStore& store, TSettingsValues& values);
 
 // The birth date as the file holds it, whatever the locale: "dd.MM.yyyy HH:mm:ss".
 QString FormatBirth(TDateTime birth);

@@ -3,11 +3,7 @@
 // settings file reads and writes them, and the rest of the program reads plain values here at the
 // moment it needs one; every change is announced, so that it takes effect at once.
 
-#include "model/ActivityModel.h"
-#include "model/AlertSchedule.h"
-#include "model/DateTime.h"
-#include "model/Language.h"
-#include "settings/Palette.h"
+#include "settings/SettingsValues.h"
 
 #include <QObject>
 #include <QString>
@@ -25,50 +21,59 @@ public:
     static TDateTime MinBirth();
     static TDateTime MaxBirth();
 
-    // Every option on, a period of MinPeriod, green, yellow and red zones, no name, and a birth
-    // moment of 5 February 2020 14:39; the language until the settings file is read.
+    // The defaults of TSettingsValues, with no name yet and the language until the settings file
+    // is read.
     explicit TSettingsStore(TLanguage language = TLanguage::English);
 
+    // Every setting, the window places, Points and Hint included, which the store only keeps.
+    const TSettingsValues& Values() const { return Value; }
+    // Sets each value through its setter below, in the order the file holds them (Minimize, Tips,
+    // Period, Colors, Times, Language, Good, Soso, Bad, Palette, Names, Birth, then the alerts),
+    // so that each change is announced and a value out of range arrives in range; the rest is kept
+    // as it comes. A birth text that could not be read stays only while the birth is the one
+    // values holds.
+    void SetValues(const TSettingsValues& values);
+
     // "Minimize to tray".
-    bool Minimize() const { return MinimizeValue; }
+    bool Minimize() const { return Value.Minimize; }
     void SetMinimize(bool value);
     // "Tip every (min):". When set, the main window shows a tip every Period() minutes.
-    bool Tips() const { return TipsValue; }
+    bool Tips() const { return Value.Tips; }
     void SetTips(bool value);
     // Minutes between two tips, always MinPeriod..MaxPeriod; the setter clamps.
-    int Period() const { return PeriodValue; }
+    int Period() const { return Value.Period; }
     void SetPeriod(int minutes);
     // "Show meridian color".
-    bool Colors() const { return ColorsValue; }
+    bool Colors() const { return Value.Colors; }
     void SetColors(bool value);
     // "Show time periods".
-    bool Times() const { return TimesValue; }
+    bool Times() const { return Value.Times; }
     void SetTimes(bool value);
     // The language of every text ("English" in the dialog and the file; cleared means Russian).
-    TLanguage Language() const { return LanguageValue; }
+    TLanguage Language() const { return Value.Language; }
     void SetLanguage(TLanguage language);
     // Zone colours.
-    TColor Good() const { return GoodValue; }
+    TColor Good() const { return Value.Good; }
     void SetGood(TColor color);
-    TColor Soso() const { return SosoValue; }
+    TColor Soso() const { return Value.Soso; }
     void SetSoso(TColor color);
-    TColor Bad() const { return BadValue; }
+    TColor Bad() const { return Value.Bad; }
     void SetBad(TColor color);
     // The palette the pictures paint the zones in. The user's own zone colours above stay as they
     // are whichever it is; the designed palette shows them.
-    TPalette Palette() const { return PaletteValue; }
+    TPalette Palette() const { return Value.Palette; }
     void SetPalette(TPalette palette);
     // How the pictures paint a zone in the chosen palette.
     TZoneLook ZoneLook(TZone zone) const;
     // The user's name, at most MaxNamesLength characters; the setter cuts a longer one.
-    const QString& Names() const { return NamesValue; }
+    const QString& Names() const { return Value.Names; }
     void SetNames(const QString& names);
     // Birth date and time; the setter clamps to MinBirth()..MaxBirth() and ignores a value that
     // is not a number.
-    TDateTime Birth() const { return BirthValue; }
+    TDateTime Birth() const { return Value.Birth; }
     void SetBirth(TDateTime birth);
     // Which alerts to show; minutes early out of range are brought into it.
-    const TAlertChoice& Alerts() const { return AlertsValue; }
+    const TAlertChoice& Alerts() const { return Value.Alerts; }
     void SetAlerts(const TAlertChoice& alerts);
 
 signals:
@@ -83,19 +88,7 @@ signals:
 private:
     void AnnounceAppearance();
 
-    bool MinimizeValue = true;
-    bool TipsValue = true;
-    int PeriodValue = MinPeriod;
-    bool ColorsValue = true;
-    bool TimesValue = true;
-    TLanguage LanguageValue = TLanguage::English;
-    TColor GoodValue = RGBColor(0x00, 0x80, 0x00);
-    TColor SosoValue = RGBColor(0xFF, 0xFF, 0x00);
-    TColor BadValue = RGBColor(0xFF, 0x00, 0x00);
-    TPalette PaletteValue = TPalette::Designed;
-    QString NamesValue;
-    TDateTime BirthValue;
-    TAlertChoice AlertsValue;
+    TSettingsValues Value;
 };
 
 } // namespace cv

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const QLocale& locale = cv::fuzz::SettingsLocale(size);
-    const cv::TSettingsDefaults defaults{QRect(0, 0, 1920, 1080), QSize(821, 617), 15,
+    const cv::TSettingsDefaults defaults{QRect(0, 0, 1920, 1080), QSize(821, 617),
                                          cv::TLanguage::English};
     const cv::TSettingsValues values = cv::ReadSettings(ini, defaults, locale);
     cv::TIniFile saved = ini;

@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
     const cv::TSettingsFile file(path, path);
-    const cv::TSettingsDefaults defaults{QRect(0, 0, 1920, 1080), QSize(805, 600), 15, cv::TLanguage::English};
+    const cv::TSettingsDefaults defaults{QRect(0, 0, 1920, 1080), QSize(805, 600), cv::TLanguage::English};
     for (long round = 0;; ++round) {
         cv::TSettingsLoad load = file.Load();
         cv::TSettingsValues values = cv::ReadSettings(load.Ini, defaults, QLocale::c());

@@ -2,6 +2,7 @@
 // and values that cannot be used.
 
 #include "settings/AlertSettings.h"
+#include "settings/SettingsStore.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -66,7 +67,10 @@ private slots:
         QFETCH(QString, meridians);
         QFETCH(int, minutesBefore);
         QFETCH(int, quietFrom);
-        const TAlertChoice choice = cv::ReadAlerts(IniOf("[Alerts]\r\n" + section + "\r\n"));
+        // What the program holds once it has read the file: the store keeps the minutes in range.
+        cv::TSettingsStore store;
+        store.SetAlerts(cv::ReadAlerts(IniOf("[Alerts]\r\n" + section + "\r\n")));
+        const TAlertChoice& choice = store.Alerts();
         QStringList chosen;
         for (int i = 0; i < cv::MeridianCount; ++i)
             if (choice.Meridians.test(static_cast<std::size_t>(i)))

@@ -109,7 +109,7 @@ void TestFormSettings::firstView() {
     QCOMPARE(Child<TColorButton>(form, "ColorButtonBad")->ButtonColor(), Red);
     QCOMPARE(Child<QLineEdit>(form, "EditNames")->text(), QString());
     const auto* picker = Child<QDateTimeEdit>(form, "DateTimePickerBirth");
-    QCOMPARE(picker->dateTime(), QDateTime(QDate(2020, 2, 5), QTime(14, 39), Qt::UTC));
+    QCOMPARE(picker->dateTime(), QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC));
     QCOMPARE(form.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(Child<QComboBox>(form, "ComboBoxPalette")->currentText(), QStringLiteral("Designed"));
     QVERIFY(Child<TColorButton>(form, "ColorButtonGood")->isEnabled());
@@ -352,7 +352,7 @@ void TestFormSettings::editsWriteStore_data() {
         picker->setCurrentSection(QDateTimeEdit::DaySection);
         QTest::keyClick(picker, Qt::Key_Up);
     }) << StoreRead([](auto& s) { return QVariant(s.Birth()); })
-                                        << QVariant(EncodeDateTime(2020, 2, 6, 14, 39)) << 1;
+                                        << QVariant(EncodeDateTime(2000, 1, 2)) << 1;
     QTest::newRow("Alert for a meridian") << click("CheckBoxAlertMeridian7")
                                           << StoreRead([](auto& s) { return QVariant(s.Alerts().Meridians.to_string().c_str()); })
                                           << QVariant("000010000000") << 1;

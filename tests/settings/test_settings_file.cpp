@@ -20,7 +20,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 using namespace cv;
 
@@ -42,7 +45,7 @@ QString LoadMessageIn(bool inEnglish, const TSettingsFile& file, const TSettings
 }
 
 TSettingsDefaults Defaults(TLanguage language = TLanguage::English) {
-    return TSettingsDefaults{Screen, MainWindow, 15, language};
+    return TSettingsDefaults{Screen, MainWindow, language};
 }
 
 TIniFile Parse(const QByteArray& text) {
@@ -93,6 +96,7 @@ TSettingsValues SampleValues() {
 
 Q_DECLARE_METATYPE(cv::TSettingsValues)
 Q_DECLARE_METATYPE(cv::TPalette)
+Q_DECLARE_METATYPE(cv::TLanguage)
 
 class TestSettingsFile : public QObject {
     Q_OBJECT
@@ -119,6 +123,9 @@ private slots:
     void unreadBirthKept_data();
     void unreadBirthKept();
     void everyKeyWrittenOnceInOrder();
+    void defaultFileKeepsItsBytes_data();
+    void defaultFileKeepsItsBytes();
+    void everyKeyIsOneMember();
     void storeRoundTrip_data();
     void storeRoundTrip();
     void appliedInFileOrder();
@@ -416,15 +423,13 @@ void TestSettingsFile::unreadBirthKept() {
     }
 
     TSettingsStore store;
-    ApplySettings(values, store);
-    CollectSettings(store, values);
+    store.SetValues(values);
     TIniFile ini;
-    WriteSettings(ini, values);
+    WriteSettings(ini, store.Values());
     QCOMPARE(ini.ReadString(u"Chronovital", u"Birth", {}), text);
 
     store.SetBirth(EncodeDateTime(1970, 6, 1, 12));
-    CollectSettings(store, values);
-    WriteSettings(ini, values);
+    WriteSettings(ini, store.Values());
     QCOMPARE(ini.ReadString(u"Chronovital", u"Birth", {}), QStringLiteral("01.06.1970 12:00:00"));
 }
 
@@ -451,6 +456,84 @@ void TestSettingsFile::everyKeyWrittenOnceInOrder() {
     QCOMPARE(without.Sections(), QStringList({"Chronovital"}));
 }
 
+void TestSettingsFile::defaultFileKeepsItsBytes_data() {
+    QTest::addColumn<TLanguage>("language");
+    QTest::newRow("English system") << TLanguage::English;
+    QTest::newRow("Russian system") << TLanguage::Russian;
+}
+
+// The file a first start writes, read and written again, is the same file to the byte.
+void TestSettingsFile::defaultFileKeepsItsBytes() {
+    QFETCH(TLanguage, language);
+    TIniFile first;
+    WriteSettings(first, ReadSettings(TIniFile(), Defaults(language), QLocale::c()));
+    const QByteArray bytes = first.ToData();
+    QVERIFY(bytes.contains("Birth=01.01.2000 00:00:00"));
+
+    TIniFile again = Parse(bytes);
+    WriteSettings(again, ReadSettings(Parse(bytes), Defaults(language), QLocale::c()));
+    QCOMPARE(again.ToData(), bytes);
+}
+
+// Each key of a full file changes with one member only, and reads back into that member.
+void TestSettingsFile::everyKeyIsOneMember() {
+    using Change = std::function<void(TSettingsValues&)>;
+    const std::vector<std::tuple<QString, QString, Change>> keys = {
+        {"Chronovital", "Left", [](auto& v) { v.MainLeft += 7; }},
+        {"Chronovital", "Top", [](auto& v) { v.MainTop += 7; }},
+        {"Chronovital", "Points", [](auto& v) { v.Points = !v.Points; }},
+        {"Chronovital", "Minimize", [](auto& v) { v.Minimize = !v.Minimize; }},
+        {"Chronovital", "Tips", [](auto& v) { v.Tips = !v.Tips; }},
+        {"Chronovital", "Period", [](auto& v) { v.Period += 7; }},
+        {"Chronovital", "Colors", [](auto& v) { v.Colors = !v.Colors; }},
+        {"Chronovital", "Times", [](auto& v) { v.Times = !v.Times; }},
+        {"Chronovital", "English", [](auto& v) { v.Language = TLanguage::English; }},
+        {"Chronovital", "Good", [](auto& v) { v.Good = 0x010203; }},
+        {"Chronovital", "Soso", [](auto& v) { v.Soso = 0x010203; }},
+        {"Chronovital", "Bad", [](auto& v) { v.Bad = 0x010203; }},
+        {"Chronovital", "Palette", [](auto& v) { v.Palette = TPalette::Designed; }},
+        {"Chronovital", "Names", [](auto& v) { v.Names = QStringLiteral("Kim"); }},
+        {"Chronovital", "Birth", [](auto& v) { v.Birth += 1; }},
+        {"Chronovital", "Hint", [](auto& v) { v.Hint = !v.Hint; }},
+        {"Cardioids", "Left", [](auto& v) { v.CardioidsLeft += 7; }},
+        {"Cardioids", "Top", [](auto& v) { v.CardioidsTop += 7; }},
+        {"Alerts", "Meridians", [](auto& v) { v.Alerts.Meridians.set(11); }},
+        {"Alerts", "GoodZones", [](auto& v) { v.Alerts.GoodZones = !v.Alerts.GoodZones; }},
+        {"Alerts", "LuckyPoints", [](auto& v) { v.Alerts.LuckyPoints = !v.Alerts.LuckyPoints; }},
+        {"Alerts", "MinutesBefore", [](auto& v) { v.Alerts.MinutesBefore += 7; }},
+        {"Alerts", "QuietFrom", [](auto& v) { v.Alerts.QuietFrom += 7; }},
+        {"Alerts", "QuietTo", [](auto& v) { v.Alerts.QuietTo += 7; }},
+    };
+    TSettingsValues full = SampleValues();
+    full.Alerts.Meridians.set(3);
+    full.Alerts.MinutesBefore = 10;
+    TIniFile base;
+    WriteSettings(base, full);
+
+    QStringList inFile, inTable;
+    for (const QString& section : base.Sections())
+        for (const QString& key : base.Keys(section))
+            inFile << section + '/' + key;
+    for (const auto& [section, key, change] : keys)
+        inTable << section + '/' + key;
+    QCOMPARE(inTable, inFile);
+
+    for (const auto& [section, key, change] : keys) {
+        TSettingsValues changed = full;
+        change(changed);
+        TIniFile written;
+        WriteSettings(written, changed);
+        QStringList differ;
+        for (const QString& name : inFile) {
+            const QString s = name.section('/', 0, 0), k = name.section('/', 1);
+            if (written.ReadString(s, k, {}) != base.ReadString(s, k, {}))
+                differ << name;
+        }
+        QCOMPARE(differ, QStringList{section + '/' + key});
+        QVERIFY2(ReadSettings(Parse(written.ToData()), Defaults(), QLocale::c()) == changed, qPrintable(key));
+    }
+}
+
 void TestSettingsFile::storeRoundTrip_data() {
     QTest::addColumn<TSettingsValues>("applied");
     QTest::addColumn<TSettingsValues>("collected");
@@ -475,35 +558,17 @@ void TestSettingsFile::storeRoundTrip_data() {
     QTest::newRow("period below the range") << lowPeriod << lowest;
 }
 
-// The store holds the twelve; the window positions, Points and Hint stay as the caller had them.
+// What the store keeps comes back as it was given, only brought into range.
 void TestSettingsFile::storeRoundTrip() {
     QFETCH(TSettingsValues, applied);
     QFETCH(TSettingsValues, collected);
 
     TSettingsStore store;
-    ApplySettings(applied, store);
-    TSettingsValues values;
-    values.MainLeft = 11;
-    values.MainTop = 12;
-    values.Points = !applied.Points;
-    values.CardioidsLeft = 13;
-    values.CardioidsTop = 14;
-    values.CardioidsSaved = true;
-    values.Hint = !applied.Hint;
-    CollectSettings(store, values);
-
-    TSettingsValues expected = collected;
-    expected.MainLeft = 11;
-    expected.MainTop = 12;
-    expected.Points = !applied.Points;
-    expected.CardioidsLeft = 13;
-    expected.CardioidsTop = 14;
-    expected.CardioidsSaved = true;
-    expected.Hint = !applied.Hint;
-    QCOMPARE(values.Period, expected.Period);
-    QCOMPARE(values.Names, expected.Names);
-    QCOMPARE(values.Birth, expected.Birth);
-    QVERIFY(values == expected);
+    store.SetValues(applied);
+    QCOMPARE(store.Values().Period, collected.Period);
+    QCOMPARE(store.Values().Names, collected.Names);
+    QCOMPARE(store.Values().Birth, collected.Birth);
+    QVERIFY(store.Values() == collected);
 }
 
 // Listeners hear of the values one by one, in the order the file holds them.
@@ -512,11 +577,9 @@ void TestSettingsFile::appliedInFileOrder() {
     values.Times = false; // every one of the twelve away from the store's first values
     TSettingsStore store;
     QStringList order;
-    TSettingsValues before;
-    CollectSettings(store, before);
+    TSettingsValues before = store.Values();
     connect(&store, &TSettingsStore::Changed, this, [&] {
-        TSettingsValues now;
-        CollectSettings(store, now);
+        const TSettingsValues now = store.Values();
         const std::pair<const char*, bool> differs[] = {
             {"Minimize", now.Minimize != before.Minimize}, {"Tips", now.Tips != before.Tips},
             {"Period", now.Period != before.Period},       {"Colors", now.Colors != before.Colors},
@@ -531,7 +594,7 @@ void TestSettingsFile::appliedInFileOrder() {
         before = now;
     });
 
-    ApplySettings(values, store);
+    store.SetValues(values);
     QCOMPARE(order, QStringList({"Minimize", "Tips", "Period", "Colors", "Times", "English", "Good", "Soso", "Bad",
                                  "Palette", "Names", "Birth"}));
 }

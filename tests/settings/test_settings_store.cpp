@@ -65,7 +65,7 @@ void TestSettingsStore::firstValues() {
     QCOMPARE(store.Soso(), Yellow);
     QCOMPARE(store.Bad(), Red);
     QCOMPARE(store.Names(), QString());
-    QCOMPARE(store.Birth(), EncodeDateTime(2020, 2, 5, 14, 39));
+    QCOMPARE(store.Birth(), EncodeDateTime(2000, 1, 1));
     QCOMPARE(TSettingsStore::MinBirth(), EncodeDateTime(1752, 10, 1));
     QCOMPARE(TSettingsStore::MaxBirth(), EncodeDateTime(9999, 12, 31, 23, 59));
 }
@@ -116,7 +116,7 @@ void TestSettingsStore::birthClamped_data() {
     QTest::addColumn<TDateTime>("expected");
     const TDateTime first = EncodeDateTime(1752, 10, 1);
     const TDateTime last = EncodeDateTime(9999, 12, 31, 23, 59);
-    const TDateTime kept = EncodeDateTime(2020, 2, 5, 14, 39);
+    const TDateTime kept = EncodeDateTime(2000, 1, 1);
     QTest::newRow("before the range") << EncodeDateTime(1752, 9, 30, 23, 59) << first;
     QTest::newRow("long before") << EncodeDateTime(100, 1, 1) << first;
     QTest::newRow("first moment") << first << first;
@@ -183,7 +183,7 @@ void TestSettingsStore::announcements_data() {
         s.SetNames(QString(35, QLatin1Char('n')));
     }) << QStringList{"Names " + QString(30, QLatin1Char('n')), "Changed"};
     QTest::newRow("Birth changed") << StoreAction([birth](S& s) { s.SetBirth(birth); }) << changed;
-    QTest::newRow("Birth equal") << StoreAction([](S& s) { s.SetBirth(EncodeDateTime(2020, 2, 5, 14, 39)); })
+    QTest::newRow("Birth equal") << StoreAction([](S& s) { s.SetBirth(EncodeDateTime(2000, 1, 1)); })
                                  << none;
     QTest::newRow("Birth not a number") << StoreAction([](S& s) {
         s.SetBirth(std::numeric_limits<TDateTime>::quiet_NaN());
