@@ -21,23 +21,7 @@ QString Clock(TDateTime t) { return QString::fromStdString(MinuteText(MinuteOfTh
 
 TAlerts::TAlerts(const TSettingsStore& settings, const TMainState& state, TDataModuleDB& database,
                  platform::NowFunction now, QObject* parent)
-    : QObject(parent), Settings(settings), State(state), Database(database), Now(std::move(now)) {
-    // An alert is due at the start of its minute: one look a second into each minute of the system
-    // clock, so the program wakes once a minute for it.
-    Timer.setSingleShot(true);
-    Timer.setTimerType(Qt::PreciseTimer);
-    connect(&Timer, &QTimer::timeout, this, [this] {
-        Look();
-        WaitForNextMinute();
-    });
-    WaitForNextMinute();
-}
-
-void TAlerts::WaitForNextMinute() {
-    const auto now = std::chrono::system_clock::now();
-    const auto next = std::chrono::floor<std::chrono::minutes>(now) + std::chrono::minutes(1) + std::chrono::seconds(1);
-    Timer.start(std::chrono::ceil<std::chrono::milliseconds>(next - now));
-}
+    : QObject(parent), Settings(settings), State(state), Database(database), Now(std::move(now)) {}
 
 QString TAlerts::ShowCaption() { return tr("Show"); }
 
@@ -46,7 +30,7 @@ void TAlerts::Look() {
     const TDateTime birth = State.GetBirthDate();
     if (ScheduledDay != DateOf(now) || ScheduledBirth != birth || !(ScheduledChoice == Settings.Alerts()))
         MakeSchedule(now);
-    for (const std::size_t i : Gate.Due(AlertMoments(Alerts), RealTimeOf(now)))
+    for (const std::size_t i : Gate.Due(Moments, RealTimeOf(now)))
         emit AlertDue(Summary(Alerts[i].Event), Body(Alerts[i].Event));
 }
 
@@ -55,7 +39,8 @@ void TAlerts::MakeSchedule(TDateTime today) {
     ScheduledBirth = State.GetBirthDate();
     ScheduledChoice = Settings.Alerts();
     Alerts = ScheduleAlerts(ScheduledBirth, today, ScheduledChoice, RealTimeOf);
-    Gate.Keep(AlertMoments(Alerts));
+    Moments = AlertMoments(Alerts);
+    Gate.Keep(Moments);
 }
 
 QString TAlerts::Summary(const TDayEvent& event) const {

@@ -8,7 +8,6 @@
 #include "platform/Clock.h"
 
 #include <QObject>
-#include <QTimer>
 #include <QString>
 
 #include <optional>
@@ -27,8 +26,8 @@ public:
     TAlerts(const TSettingsStore& settings, const TMainState& state, TDataModuleDB& database,
             platform::NowFunction now, QObject* parent = nullptr);
 
-    // Looks at the clock and announces what is due; the alerts' own timer calls it once a minute,
-    // whether the window is shown or in the tray.
+    // Looks at the clock and announces what is due: at each new minute, whether the window is shown
+    // or in the tray.
     void Look();
 
     // The caption of the notice's action that brings the main window back.
@@ -46,15 +45,14 @@ signals:
 
 private:
     void MakeSchedule(TDateTime today);
-    void WaitForNextMinute();
 
     const TSettingsStore& Settings;
     const TMainState& State;
     TDataModuleDB& Database;
     platform::NowFunction Now;
-    QTimer Timer;
     TAlertGate Gate;
     std::vector<TAlert> Alerts;
+    std::vector<TAlertMoment> Moments; // of Alerts, for the gate
     // What the schedule was made from: the day, the birth date, the choice.
     std::optional<std::chrono::year_month_day> ScheduledDay;
     TDateTime ScheduledBirth = 0;

@@ -12,11 +12,6 @@ std::chrono::nanoseconds UntilNextSecond(std::chrono::system_clock::time_point n
     return next - now;
 }
 
-std::chrono::nanoseconds UntilNextMinute(std::chrono::system_clock::time_point now) {
-    const auto next = std::chrono::floor<std::chrono::minutes>(now) + std::chrono::minutes(1);
-    return next - now;
-}
-
 TTimeThread::TTimeThread(TickFunction tick, DelayFunction delay, QObject* parent)
     : QThread(parent), OnTick(std::move(tick)), Delay(std::move(delay)) {
     if (!Delay)

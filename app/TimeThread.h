@@ -15,8 +15,6 @@ namespace cv {
 
 // How long from now until the next whole second begins: a full second when now is exactly on one.
 std::chrono::nanoseconds UntilNextSecond(std::chrono::system_clock::time_point now);
-// The same for the next whole minute.
-std::chrono::nanoseconds UntilNextMinute(std::chrono::system_clock::time_point now);
 
 class TTimeThread : public QThread {
     Q_OBJECT

@@ -60,5 +60,6 @@ int main(int argc, char* argv[]) {
     // the quit it asked for came before the event loop, which would otherwise wait for ever.
     if (formChronovital.IsClosed())
         return 0;
+    program.Minutes.Start();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "platform/SystemLocale.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ForeignWindow.h"
+#include "platform/qt/MinuteClock.h"
 #include "platform/qt/ProgramFiles.h"
 #include "platform/qt/TerminationSignal.h"
 #include "saver/InputRule.h"
@@ -14,7 +15,6 @@
 #include "saver/qt/KeyFileStore.h"
 #include "saver/qt/ProductSite.h"
 #include "saver/qt/QtRegionalDateTime.h"
-#include "saver/qt/RedrawTimer.h"
 #include "saver/qt/SaverPicture.h"
 #include "saver/qt/SaverWindow.h"
 
@@ -56,12 +56,12 @@ int RunInForeignWindow(std::optional<platform::TNativeWindowId> id, const TSaver
         return 1;
     }
     TForeignSaver saver(*window, picture, preview);
-    TRedrawTimer timer;
-    QObject::connect(&timer, &TRedrawTimer::RedrawDue, &saver, &TForeignSaver::Redraw);
+    platform::TMinuteClock minutes;
+    QObject::connect(&minutes, &platform::TMinuteClock::MinuteChanged, &saver, &TForeignSaver::Redraw);
     QObject::connect(window.get(), &platform::TForeignWindow::Gone, qApp, &QCoreApplication::quit);
     platform::TTerminationSignal termination;
     EndOnTermination(termination);
-    timer.Start();
+    minutes.Start();
     return QApplication::exec();
 }
 
@@ -80,14 +80,14 @@ int RunFullScreen(const TSaverPicture& picture) {
     }
     if (windows.empty())
         return 0;
-    TRedrawTimer timer;
-    QObject::connect(&timer, &TRedrawTimer::RedrawDue, qApp, [&windows] {
+    platform::TMinuteClock minutes;
+    QObject::connect(&minutes, &platform::TMinuteClock::MinuteChanged, qApp, [&windows] {
         for (const auto& window : windows)
             window->update();
     });
     platform::TTerminationSignal termination;
     EndOnTermination(termination);
-    timer.Start();
+    minutes.Start();
     return QApplication::exec();
 }
 

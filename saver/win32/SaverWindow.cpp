@@ -104,18 +104,18 @@ void RedrawLoop(TSaverRun& run) {
     UpdateWindow(window);
     InvalidateRect(window, nullptr, FALSE);
 
-    TRedrawClock clock;
+    TMinuteWatch minute;
     TDateTime now = platform::LocalNow();
-    clock.Drawn(now);
+    minute.Seen(now);
     for (;;) {
         // A wake-up at the start of every second: the minute's new picture is at most a second late.
-        std::this_thread::sleep_for(TRedrawClock::UntilNextSecond(now));
+        std::this_thread::sleep_for(TMinuteWatch::UntilNextSecond(now));
         if (run.QuitRequested || run.LoopEnded)
             break;
         now = platform::LocalNow();
-        if (clock.IsDue(now)) {
+        if (minute.IsNew(now)) {
             InvalidateRect(window, nullptr, FALSE);
-            clock.Drawn(now);
+            minute.Seen(now);
         }
     }
     if (run.QuitRequested)

@@ -6,7 +6,7 @@
 // (logging off, shutting down) ends the saver too, without the password.
 
 #include "saver/InputRule.h"
-#include "saver/RedrawClock.h"
+#include "model/MinuteWatch.h"
 
 #include <atomic>
 #include <functional>

@@ -30,12 +30,13 @@ private slots:
         TWindowFixture f(AlertsMorning, "[Chronovital]\nEnglish=1\nHint=1\n");
         StartAlerts(f, Chosen({0}, true, false));
         const cv::TDayEvent zone = f.Program.Alerts().Schedule().front().Event;
+        // Through the program's minute clock, as the running program looks.
         f.FakeNow = cv::IncMinute(zone.Start, -1);
-        f.Program.Alerts().Look();
+        f.Program.Minutes.Look();
         f.FakeNow = zone.Start + 15.0 / 86400.0;
-        f.Program.Alerts().Look();
+        f.Program.Minutes.Look();
         f.FakeNow = zone.Start + 30.0 / 86400.0;
-        f.Program.Alerts().Look();
+        f.Program.Minutes.Look();
 
         QTRY_COMPARE(Server.Calls(QStringLiteral("Notify")).size(), 1);
         const QString summary = QString::fromStdString(f.State().GetMeridian(0).Title) +

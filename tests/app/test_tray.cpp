@@ -230,10 +230,10 @@ void TestTray::showRestoresTheWindow() {
     f.Main.showMinimized();
     QTRY_VERIFY(!f.Main.isVisible());
 
-    // The clock keeps ticking behind the tray icon.
+    // The minute clock keeps the picture going behind the tray icon.
     const TDateTime later = EncodeDateTime(2024, 3, 15, 10, 47, 0);
     f.FakeNow = later;
-    f.State().TimeTick();
+    f.Program.Minutes.Look();
 
     f.Find<QAction>(QStringLiteral("ActionShow"))->trigger();
     QVERIFY(f.Main.isVisible());

@@ -1,8 +1,6 @@
 // The full-screen saver's input rule and window, and when the picture is drawn anew.
 
 #include "saver/InputRule.h"
-#include "saver/RedrawClock.h"
-#include "saver/qt/RedrawTimer.h"
 #include "saver/qt/SaverPicture.h"
 #include "saver/qt/SaverWindow.h"
 
@@ -56,11 +54,6 @@ private slots:
     void windowsShareTheCountdown();
     void takesTheKeyboardWhenShown();
     void windowPaintsTheFrame();
-    void redrawClock_data();
-    void redrawClock();
-    void untilNextSecond_data();
-    void untilNextSecond();
-    void redrawTimerFollowsTheMinute();
 };
 
 void TestSaverWindow::inputRule_data() {
@@ -256,70 +249,6 @@ void TestSaverWindow::windowPaintsTheFrame() {
     QCOMPARE(FromQColor(image.pixelColor(5, 500)), GroundColor);
     // The disc of meridian 11 (the Liver) at the left, in its colour.
     QCOMPARE(FromQColor(image.pixelColor(800 - 290 - 20, 500)), MeridianColor(11));
-}
-
-void TestSaverWindow::redrawClock_data() {
-    QTest::addColumn<double>("drawn");
-    QTest::addColumn<double>("now");
-    QTest::addColumn<bool>("due");
-    QTest::newRow("same minute, a second later") << At(10, 0, 1) << At(10, 0, 2) << false;
-    QTest::newRow("same minute, its last millisecond") << At(10, 0, 0) << At(10, 0, 59, 999) << false;
-    QTest::newRow("next minute at second 0") << At(10, 0, 59) << At(10, 1, 0) << true;
-    // The wake-up missed second 0: the minute changed all the same.
-    QTest::newRow("next minute, second 0 missed") << At(10, 0, 59, 600) << At(10, 1, 1, 10) << true;
-    QTest::newRow("same time a day later") << At(10, 0, 5) << At(10, 0, 6, 0, 18) << true;
-    QTest::newRow("clock set back") << At(10, 5, 0) << At(10, 4, 30) << true;
-}
-
-void TestSaverWindow::redrawClock() {
-    QFETCH(double, drawn);
-    QFETCH(double, now);
-    QFETCH(bool, due);
-    TRedrawClock clock;
-    QVERIFY(clock.IsDue(drawn));
-    clock.Drawn(drawn);
-    QCOMPARE(clock.IsDue(now), due);
-}
-
-void TestSaverWindow::untilNextSecond_data() {
-    QTest::addColumn<double>("now");
-    QTest::addColumn<int>("milliseconds");
-    QTest::newRow("at a full second") << At(10, 0, 0) << 1000;
-    QTest::newRow("10 ms before") << At(10, 0, 59, 990) << 10;
-    QTest::newRow("just after") << At(10, 0, 59, 1) << 999;
-}
-
-void TestSaverWindow::untilNextSecond() {
-    QFETCH(double, now);
-    QFETCH(int, milliseconds);
-    QCOMPARE(TRedrawClock::UntilNextSecond(now).count(), milliseconds);
-}
-
-void TestSaverWindow::redrawTimerFollowsTheMinute() {
-    TDateTime now = At(10, 0, 59, 990);
-    TRedrawTimer timer([&now] { return now; });
-    QSignalSpy due(&timer, &TRedrawTimer::RedrawDue);
-
-    timer.Start(); // the first drawing
-    QCOMPARE(due.count(), 1);
-    QCOMPARE(timer.NextWake().count(), 10);
-
-    now = At(10, 1, 0, 3);
-    timer.Wake();
-    QCOMPARE(due.count(), 2);
-    QCOMPARE(timer.NextWake().count(), 997);
-
-    now = At(10, 1, 1, 2);
-    timer.Wake();
-    now = At(10, 1, 59, 999);
-    timer.Wake();
-    QCOMPARE(due.count(), 2);
-
-    // A late wake-up passes second 0 by: the next minute is drawn at once, not a minute late.
-    now = At(10, 2, 1, 40);
-    timer.Wake();
-    QCOMPARE(due.count(), 3);
-    QCOMPARE(timer.NextWake().count(), 960);
 }
 
 QTEST_MAIN(TestSaverWindow)
