@@ -2,6 +2,7 @@
 
 #include "model/Calendar.h"
 #include "platform/Clock.h"
+#include "platform/qt/SaveFile.h"
 
 #include "LumivaraVersion.h"
 
@@ -10,26 +11,12 @@
 
 namespace cv {
 
-namespace {
-
-TCalendarTime CalendarTimeOf(TDateTime local) {
-    if (const auto utc = platform::UtcOfLocal(local))
-        return {*utc, true};
-    return {local, false};
-}
-
-} // namespace
-
 bool WriteCalendarFile(const QString& path, TDateTime birth, TDateTime first, int days, const TMeridianSet& meridians,
                        const TCalendarFileTexts& texts, QString* error) {
-    const TDateTime stamp = CalendarTimeOf(platform::LocalNow()).Moment;
+    const TDateTime stamp = CalendarTimeOf(platform::LocalNow(), platform::UtcOfLocal).Moment;
     std::string text = CalendarOpening("-//Lumivara//Chronovital " LUMIVARA_VERSION "//EN");
     for (const TDayEvent& event : DayEvents(birth, first, days, meridians)) {
-        TCalendarEvent entry;
-        entry.Uid = DayEventUid(event, birth);
-        entry.Start = CalendarTimeOf(event.Start);
-        if (Earlier(event.Start, event.End))
-            entry.End = CalendarTimeOf(event.End);
+        TCalendarEvent entry = CalendarEventOf(event, birth, platform::UtcOfLocal);
         entry.Summary = texts.Summary(event).toStdString();
         entry.Description = texts.Description(event).toStdString();
         text += CalendarEventText(entry, stamp);
@@ -37,11 +24,13 @@ bool WriteCalendarFile(const QString& path, TDateTime birth, TDateTime first, in
     text += CalendarClosing();
 
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), static_cast<qint64>(text.size())) ==
-                                                static_cast<qint64>(text.size()) &&
-        file.commit())
+    QString why;
+    const auto size = static_cast<qint64>(text.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size)
+        why = file.errorString();
+    else if (platform::CommitWhole(file, &why))
         return true;
-    *error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + file.errorString();
+    *error = QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
     return false;
 }
 

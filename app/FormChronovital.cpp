@@ -8,7 +8,6 @@
 #include "dialogs/FormHint.h"
 #include "platform/SystemLocale.h"
 #include "platform/qt/Fonts.h"
-#include "platform/qt/TerminationSignal.h"
 #include "platform/qt/Place.h"
 #include "platform/qt/WindowPlace.h"
 #include "settings/FormSettings.h"
@@ -23,11 +22,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QScreen>
-#include <QSessionManager>
 #include <QToolButton>
 
 namespace cv {
@@ -51,10 +48,9 @@ void PlaceBevel(QWidget* parent, const char* name, const QRect& geometry) {
 
 } // namespace
 
-TFormChronovital::TFormChronovital(TSettingsStore& settings, TDataModuleDB& database, TMessageSink& messages,
-                                   platform::NowFunction now, QWidget* parent)
-    : QMainWindow(parent), Settings(settings), Messages(messages),
-      MainState(database, settings, messages, std::move(now)),
+TFormChronovital::TFormChronovital(TSettingsStore& settings, TMainState& state, TMessageSink& messages,
+                                   QWidget* parent)
+    : QMainWindow(parent), Settings(settings), Messages(messages), MainState(state),
       OpenHint([](TFormHint& hint) { hint.exec(); }) {
     setObjectName(QStringLiteral("FormChronovital"));
     // A fixed window: system menu, minimize and close, no maximize.
@@ -72,29 +68,12 @@ TFormChronovital::TFormChronovital(TSettingsStore& settings, TDataModuleDB& data
     CommandList = new TCommands(*this, ImageListChronovital);
     TrayIcon = new TTrayIcon(*this, ImageListChronovital, CommandList->ActionHelp, CommandList->ActionShow,
                              CommandList->ActionExit);
-    WireState();
     WireCommands();
     RetranslateUi();
     UpdateStartStop();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
 
-    // Whatever ends the program (the desktop session, a termination request) must not lose what
-    // the user set: the session end saves, a termination request closes the window, which saves.
-    // Nobody is there to answer a message then: it goes to the log, and one that is up closes, so
-    // that the program ends promptly.
-    auto* termination = new platform::TTerminationSignal(this);
-    connect(termination, &platform::TTerminationSignal::TerminationRequested, this, [this] {
-        Messages.SetUnattended(true);
-        close();
-    });
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-        // The session may yet be cancelled: the user answers messages again after the save.
-        Messages.SetUnattended(true);
-        if (Shown)
-            SaveSettings();
-        Messages.SetUnattended(false);
-    });
 }
 
 TFormChronovital::~TFormChronovital() {
@@ -113,9 +92,6 @@ void TFormChronovital::Attach(TFormAbout& about, TFormCardioids& cardioids, TFor
     // for a window nobody sees. The cardioids window stays a window of its own.
     for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &hint, &settingsDialog})
         dialog->setParent(this, dialog->windowFlags());
-    about.SetSettings(Settings);
-    cardioids.SetState(MainState.Shown());
-    hint.SetSettings(Settings);
 }
 
 void TFormChronovital::SetSettingsFile(TSettingsFile file) { SettingsFile = std::move(file); }
@@ -159,58 +135,40 @@ void TFormChronovital::CreatePanels(QWidget* client) {
     PlaceBevel(client, "BevelRights", {795, 40, 10, 510});
 }
 
-void TFormChronovital::WireState() {
-    TMainState* state = &MainState;
-    connect(PanelHeader, &THeader::UpDownDayChangingEx, state, &TMainState::UpDownDayChangingEx);
-    connect(PanelHeader, &THeader::UpDownMonthChangingEx, state, &TMainState::UpDownMonthChangingEx);
-    connect(PanelHeader, &THeader::UpDownYearChangingEx, state, &TMainState::UpDownYearChangingEx);
-    connect(PanelHeader, &THeader::UpDownHourChangingEx, state, &TMainState::UpDownHourChangingEx);
-    connect(PanelHeader, &THeader::UpDownMinuteChangingEx, state, &TMainState::UpDownMinuteChangingEx);
-    connect(PanelTime, &TTimeRuler::SliderTouched, state, &TMainState::StopClock);
-    connect(PanelTime, &TTimeRuler::DraggingChanged, state, &TMainState::SetDragging);
-    connect(PanelTime, &TTimeRuler::TimeOfDayChosen, state, &TMainState::SetTimeOfDay);
-    for (TFocusPanel* panel : std::initializer_list<TFocusPanel*>{PanelTime, PanelPeriod, PanelMeridians})
-        connect(panel, &TFocusPanel::TimeStepped, state, &TMainState::StepMinutes);
+// ---------------------------------------------------------------------------------------------
+// What the state shows
 
-    connect(state, &TMainState::DateChanged, PanelHeader, &THeader::MakeDate);
-    connect(state, &TMainState::Recalculated, this, [this] {
-        PanelPeriod->Refresh();
-        PanelMeridians->Refresh();
-        PanelTime->FollowShownMinute();
-        // The cardioids picture repaints from the same state.
-        if (Cardioids != nullptr)
-            Cardioids->RefreshCardioids();
-    });
-    connect(state, &TMainState::PointsChanged, PanelPeriod, &TPeriodsPanel::RebuildPointMarkers);
-    connect(state, &TMainState::RunningChanged, this, &TFormChronovital::UpdateStartStop);
-    connect(state, &TMainState::ViewTagChanged, this, [this](int tag) {
-        CommandList->MarkView(tag);
-        PanelHeader->SpeedButtonView->setText(CommandList->ViewCaption(tag));
-    });
-    connect(state, &TMainState::MeridiansLoaded, this, &TFormChronovital::MeridiansLoaded);
-    connect(state, &TMainState::GoodPeriodsDue, this, [this] { TrayIcon->ShowGoodPeriods(MainState.Shown().Meridians); });
-    connect(TrayIcon, &TTrayIcon::TrayIconChronovitalClick, this,
-            [this] { TrayIcon->ShowGoodPeriods(MainState.Shown().Meridians); });
+void TFormChronovital::ShowDate() { PanelHeader->MakeDate(); }
 
-    // Every picture that shows a zone colour or the row options repaints at once.
-    connect(&Settings, &TSettingsStore::AppearanceChanged, PanelPeriod, qOverload<>(&QWidget::update));
-    connect(&Settings, &TSettingsStore::AppearanceChanged, PanelMeridians, qOverload<>(&QWidget::update));
-    connect(&Settings, &TSettingsStore::NamesChanged, this, &TFormChronovital::UpdateCaption);
+void TFormChronovital::ShowRecalculated() {
+    PanelPeriod->Refresh();
+    PanelMeridians->Refresh();
+    PanelTime->FollowShownMinute();
+    // The cardioids picture repaints from the same state.
+    if (Cardioids != nullptr)
+        Cardioids->RefreshCardioids();
+}
+
+void TFormChronovital::ShowPoints() { PanelPeriod->RebuildPointMarkers(); }
+
+void TFormChronovital::ShowView(int tag) {
+    CommandList->MarkView(tag);
+    PanelHeader->SpeedButtonView->setText(CommandList->ViewCaption(tag));
+}
+
+void TFormChronovital::ShowAppearance() {
+    PanelPeriod->update();
+    PanelMeridians->update();
 }
 
 void TFormChronovital::WireCommands() {
     TCommands& c = *CommandList;
-    TMainState* state = &MainState;
     const auto on = [this](QAction* action, auto handler) { connect(action, &QAction::triggered, this, handler); };
     on(c.ActionSettings, [this] { ActionSettingsExecute(); });
     on(c.ActionHint, [this] { ActionHintExecute(); });
     on(c.ActionScreensaver, [this] { ActionScreensaverExecute(); });
     on(c.ActionExportCalendar, [this] { emit CalendarExportWanted(); });
     on(c.ActionExit, [this] { close(); });
-    on(c.ActionNow, [state] { state->ActionNowExecute(); });
-    on(c.ActionStop, [state] { state->ActionStopExecute(); });
-    on(c.ActionBirth, [state] { state->ActionBirthExecute(); });
-    on(c.ActionPoints, [state] { state->ActionPointsExecute(); });
     on(c.ActionCardioids, [this] { ActionCardioidsExecute(); });
     on(c.ActionHelp, [this] { ProgramHelp.ActionHelpExecute(Settings.Language(), Messages); });
     on(c.ActionAbout, [this] { ActionAboutExecute(); });
@@ -220,7 +178,6 @@ void TFormChronovital::WireCommands() {
     // Read from the system each time: the desktop's own settings may have changed it meanwhile.
     connect(c.MenuService, &QMenu::aboutToShow, this,
             [this] { LoginStartCommand.Refresh(*CommandList->ActionStartAtLogin); });
-    connect(&c, &TCommands::ViewChosen, state, &TMainState::MenuItemGoodClick);
     // Home on a focused panel is "Now".
     for (TFocusPanel* panel : std::initializer_list<TFocusPanel*>{PanelTime, PanelPeriod, PanelMeridians})
         connect(panel, &TFocusPanel::NowWanted, c.ActionNow, &QAction::trigger);
@@ -262,11 +219,11 @@ void TFormChronovital::FormShow() {
     connect(&Settings, &TSettingsStore::LanguageChanged, &MainState, &TMainState::LoadMeridians);
     MainState.LoadMeridians();
     if (ClockThreadEnabled) {
-        // Every second while the header's seconds can be seen, else at each new minute only, when
-        // the picture changes: a program that waits in the tray should cost nothing.
+        // Every second while the header's seconds can be seen. Hidden, it waits to be shown again:
+        // the minute clock keeps the picture and the tips going, and a program that waits in the
+        // tray should cost nothing.
         TimeThread = std::make_unique<TTimeThread>([this] { MainState.TimeTick(); }, [this] {
-            const auto now = std::chrono::system_clock::now();
-            return SecondsSeen ? UntilNextSecond(now) : UntilNextMinute(now);
+            return SecondsSeen ? UntilNextSecond(std::chrono::system_clock::now()) : std::chrono::hours(1);
         });
         TimeThread->start(QThread::HighestPriority);
     }
@@ -355,10 +312,8 @@ void TFormChronovital::LoadSettings() {
 
     const QList<QRect> screens = platform::ScreenAreas();
     const QRect primary = platform::PrimaryScreenArea();
-    const TSettingsDefaults defaults{primary, frameGeometry().size(), Settings.Period(),
-                                     platform::DefaultLanguage()};
+    const TSettingsDefaults defaults{primary, frameGeometry().size(), platform::DefaultLanguage()};
     const TSettingsValues values = ReadSettings(loaded.Ini, defaults);
-    FileValues = values;
 
     // The saved places are the frames' top-left corners, as pos() gives them at the save.
     const QSize mainSize = frameGeometry().size();
@@ -374,7 +329,7 @@ void TFormChronovital::LoadSettings() {
                                                           screens, primary)
                                   : platform::PlaceBeside(main, size, screens, primary));
     }
-    ApplySettings(values, Settings);
+    Settings.SetValues(values);
     MainState.SetBirthDate(Settings.Birth());
     HintShown = values.Hint;
     // Said once, in the language just read.
@@ -383,8 +338,9 @@ void TFormChronovital::LoadSettings() {
 }
 
 bool TFormChronovital::SaveSettings() {
-    // From what the file held, so that a birth text that could not be read goes back as it was.
-    TSettingsValues values = FileValues;
+    // A birth text that could not be read goes back as it was, a place not seen this time as it
+    // was read.
+    TSettingsValues values = Settings.Values();
     values.MainLeft = pos().x();
     values.MainTop = pos().y();
     values.Points = MainState.IsShowPoints();
@@ -395,17 +351,14 @@ bool TFormChronovital::SaveSettings() {
         values.CardioidsTop = Cardioids->pos().y();
         values.CardioidsSaved = true;
     }
-    CollectSettings(Settings, values);
     values.Hint = HintShown;
 
     // Keys this program does not know stay in the file.
     TSettingsLoad loaded = SettingsFile.Load();
     WriteSettings(loaded.Ini, values);
     QString error;
-    if (SettingsFile.Save(loaded, &error)) {
-        FileValues = values;
+    if (SettingsFile.Save(loaded, &error))
         return true;
-    }
     Messages.ShowMessage(tr("The settings could not be saved.\r\n") + error);
     return false;
 }

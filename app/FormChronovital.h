@@ -1,7 +1,7 @@
 #pragma once
 // The main window. It builds the header, the ruler, the periods panel and the indicator column,
-// the commands and the tray icon, and wires them to the program's state and to the settings:
-// the widgets paint from the state and send the user's actions to it. It also loads the settings
+// the commands and the tray icon; the widgets paint from the state it is given, and the program
+// (app/Program.h) connects what the user does in them to that state. It also loads the settings
 // file at the first showing and writes it at the end.
 
 #include "app/Commands.h"
@@ -44,10 +44,9 @@ public:
     static constexpr int DesignWidth = 805;
     static constexpr int DesignHeight = 550;
 
-    // settings, database and messages must outlive the window; now is where the present comes
-    // from (the clock's ticks, "Now").
-    TFormChronovital(TSettingsStore& settings, TDataModuleDB& database, TMessageSink& messages,
-                     platform::NowFunction now = platform::LocalNow, QWidget* parent = nullptr);
+    // settings, the state it shows and messages must outlive the window.
+    TFormChronovital(TSettingsStore& settings, TMainState& state, TMessageSink& messages,
+                     QWidget* parent = nullptr);
     ~TFormChronovital() override;
     TFormChronovital(const TFormChronovital&) = delete;
     TFormChronovital& operator=(const TFormChronovital&) = delete;
@@ -94,6 +93,22 @@ public:
     // Writes every key of the settings file; on failure tells the user which file and returns false.
     bool SaveSettings();
 
+    // The panels, which send the user's steps of the shown moment.
+    THeader& Header() { return *PanelHeader; }
+    TTimeRuler& Ruler() { return *PanelTime; }
+    TPeriodsPanel& Periods() { return *PanelPeriod; }
+    TIndicators& Indicators() { return *PanelMeridians; }
+
+    // What the state and the settings have changed, shown.
+    void ShowDate();
+    void ShowRecalculated();
+    void ShowPoints();
+    void ShowView(int tag);
+    void ShowAppearance();
+    void UpdateStartStop();
+    void MeridiansLoaded();
+    void UpdateCaption();
+
 signals:
     // File > Export to calendar: the program asks where and writes the file.
     void CalendarExportWanted();
@@ -107,7 +122,6 @@ protected:
 
 private:
     void CreatePanels(QWidget* client);
-    void WireState();
     void WireCommands();
     void RetranslateUi();
 
@@ -117,9 +131,6 @@ private:
     void FormWindowStateChange();
     void UpdateSecondsSeen();
     void LoadSettings();
-    void MeridiansLoaded();
-    void UpdateCaption();
-    void UpdateStartStop();
 
     // Moves a dialog over `over` (a window, a screen), whole on its screen, before it opens.
     void PlaceDialog(QWidget& dialog, const QRect& over) const;
@@ -131,7 +142,7 @@ private:
 
     TSettingsStore& Settings;
     TMessageSink& Messages;
-    TMainState MainState;
+    TMainState& MainState;
     TImageList ImageListChronovital;
     TProgramHelp ProgramHelp;
     TScreenSaverInstall ScreenSaverInstall{this};
@@ -151,8 +162,6 @@ private:
     TFormSettings* SettingsDialog = nullptr;
 
     TSettingsFile SettingsFile;
-    // What the settings file holds: read at the first show, written by each save.
-    TSettingsValues FileValues;
     // The cardioids window has been shown since the start: its place is the user's to keep.
     bool CardioidsShown = false;
     std::function<void(TFormHint&)> OpenHint;

@@ -7,10 +7,18 @@
 #include "dialogs/FormCardioids.h"
 #include "dialogs/FormHint.h"
 #include "platform/qt/DesktopNotifications.h"
+#include "platform/qt/TerminationSignal.h"
 #include "settings/FormSettings.h"
+#include "view/Header.h"
+#include "view/Indicators.h"
+#include "view/PeriodsPanel.h"
+#include "view/TimeRuler.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QStandardPaths>
 
 #include <array>
@@ -20,13 +28,80 @@ namespace cv {
 // In the order they are made: the main window first, the windows it opens after it.
 struct TProgram::TWindows {
     TWindows(TSettingsStore& settings, TDataModuleDB& database, TMessageSink& messages,
-             platform::NowFunction now)
-        : Main(settings, database, messages, now), SettingsDialog(settings),
-          Alerts(settings, Main.State(), database, now), Settings(settings), Messages(messages),
-          Now(std::move(now)) {
+             platform::TMinuteClock& minutes, platform::NowFunction now)
+        : State(database, settings, messages, now), Main(settings, State, messages), SettingsDialog(settings),
+          Alerts(settings, State, database, now), Settings(settings), Messages(messages), Now(std::move(now)) {
         Main.Attach(About, Cardioids, Hint, SettingsDialog);
+        About.SetSettings(settings);
+        Cardioids.SetState(State.Shown());
+        Hint.SetSettings(settings);
+        WireState();
+        WireEnd();
+        // The window's clock thread counts the seconds it shows; the minute comes from here, also
+        // while the window waits in the tray.
+        QObject::connect(&minutes, &platform::TMinuteClock::MinuteChanged, &State, &TMainState::TimeTick);
+        QObject::connect(&minutes, &platform::TMinuteClock::MinuteChanged, &Alerts, &TAlerts::Look);
         WireAlerts();
         QObject::connect(&Main, &TFormChronovital::CalendarExportWanted, &Main, [this] { ExportCalendar(); });
+    }
+
+    // The window's panels and commands step the state; the state's changes show in the window; the
+    // tray's tips tell the state's good periods.
+    void WireState() {
+        TMainState* state = &State;
+        THeader* header = &Main.Header();
+        QObject::connect(header, &THeader::UpDownDayChangingEx, state, &TMainState::UpDownDayChangingEx);
+        QObject::connect(header, &THeader::UpDownMonthChangingEx, state, &TMainState::UpDownMonthChangingEx);
+        QObject::connect(header, &THeader::UpDownYearChangingEx, state, &TMainState::UpDownYearChangingEx);
+        QObject::connect(header, &THeader::UpDownHourChangingEx, state, &TMainState::UpDownHourChangingEx);
+        QObject::connect(header, &THeader::UpDownMinuteChangingEx, state, &TMainState::UpDownMinuteChangingEx);
+        TTimeRuler* ruler = &Main.Ruler();
+        QObject::connect(ruler, &TTimeRuler::SliderTouched, state, &TMainState::StopClock);
+        QObject::connect(ruler, &TTimeRuler::DraggingChanged, state, &TMainState::SetDragging);
+        QObject::connect(ruler, &TTimeRuler::TimeOfDayChosen, state, &TMainState::SetTimeOfDay);
+        for (TFocusPanel* panel : std::initializer_list<TFocusPanel*>{ruler, &Main.Periods(), &Main.Indicators()})
+            QObject::connect(panel, &TFocusPanel::TimeStepped, state, &TMainState::StepMinutes);
+        TCommands& c = Main.Commands();
+        QObject::connect(c.ActionNow, &QAction::triggered, state, [state] { state->ActionNowExecute(); });
+        QObject::connect(c.ActionStop, &QAction::triggered, state, [state] { state->ActionStopExecute(); });
+        QObject::connect(c.ActionBirth, &QAction::triggered, state, [state] { state->ActionBirthExecute(); });
+        QObject::connect(c.ActionPoints, &QAction::triggered, state, [state] { state->ActionPointsExecute(); });
+        QObject::connect(&c, &TCommands::ViewChosen, state, &TMainState::MenuItemGoodClick);
+
+        TFormChronovital* main = &Main;
+        QObject::connect(state, &TMainState::DateChanged, main, &TFormChronovital::ShowDate);
+        QObject::connect(state, &TMainState::Recalculated, main, &TFormChronovital::ShowRecalculated);
+        QObject::connect(state, &TMainState::PointsChanged, main, &TFormChronovital::ShowPoints);
+        QObject::connect(state, &TMainState::RunningChanged, main, &TFormChronovital::UpdateStartStop);
+        QObject::connect(state, &TMainState::ViewTagChanged, main, &TFormChronovital::ShowView);
+        QObject::connect(state, &TMainState::MeridiansLoaded, main, &TFormChronovital::MeridiansLoaded);
+        // Every picture that shows a zone colour or the row options repaints at once.
+        QObject::connect(&Settings, &TSettingsStore::AppearanceChanged, main, &TFormChronovital::ShowAppearance);
+        QObject::connect(&Settings, &TSettingsStore::NamesChanged, main, &TFormChronovital::UpdateCaption);
+
+        const auto tip = [this] { Main.Tray().ShowGoodPeriods(State.Shown().Meridians); };
+        QObject::connect(state, &TMainState::GoodPeriodsDue, main, tip);
+        QObject::connect(&Main.Tray(), &TTrayIcon::TrayIconChronovitalClick, main, tip);
+    }
+
+    // Whatever ends the program (the desktop session, a termination request) must not lose what
+    // the user set: the session end saves, a termination request closes the window, which saves.
+    // Nobody is there to answer a message then: it goes to the log, and one that is up closes, so
+    // that the program ends promptly.
+    void WireEnd() {
+        // The window owns it: the request is heard as long as there is a window to close.
+        auto* termination = new platform::TTerminationSignal(&Main);
+        QObject::connect(termination, &platform::TTerminationSignal::TerminationRequested, &Main, [this] {
+            Messages.SetUnattended(true);
+            Main.close();
+        });
+        QObject::connect(qApp, &QGuiApplication::commitDataRequest, &Main, [this](QSessionManager&) {
+            // The session may yet be cancelled: the user answers messages again after the save.
+            Messages.SetUnattended(true);
+            if (Main.IsShown())
+                Main.SaveSettings();
+            Messages.SetUnattended(false);
+        });
     }
 
     // The next days of the meridians chosen for alerts (all twelve when none is), from today.
@@ -43,7 +118,7 @@ struct TProgram::TWindows {
         const TCalendarFileTexts texts{[this](const TDayEvent& e) { return Alerts.Summary(e); },
                                        [this](const TDayEvent& e) { return Alerts.Body(e); }};
         QString error;
-        if (!WriteCalendarFile(path, Main.State().GetBirthDate(), Now(), CalendarExportDays, meridians, texts, &error))
+        if (!WriteCalendarFile(path, State.GetBirthDate(), Now(), CalendarExportDays, meridians, texts, &error))
             Messages.ShowMessage(error);
     }
 
@@ -58,14 +133,15 @@ struct TProgram::TWindows {
         });
         QObject::connect(&Notifications, &platform::TDesktopNotifications::ShowRequested, &Main,
                          [this] { Main.ActionShowExecute(); });
-        QObject::connect(&Main.State(), &TMainState::MeridiansLoaded, &SettingsDialog, [this] {
+        QObject::connect(&State, &TMainState::MeridiansLoaded, &SettingsDialog, [this] {
             std::array<QString, MeridianCount> names;
             for (int i = 0; i < MeridianCount; ++i)
-                names[static_cast<std::size_t>(i)] = QString::fromStdString(Main.State().GetMeridian(i).Title);
+                names[static_cast<std::size_t>(i)] = QString::fromStdString(State.GetMeridian(i).Title);
             SettingsDialog.SetMeridianNames(names);
         });
     }
 
+    TMainState State;
     TFormChronovital Main;
     TFormAbout About;
     TFormCardioids Cardioids;
@@ -80,9 +156,11 @@ struct TProgram::TWindows {
 
 TProgram::TProgram(const QString& databasePath, TMessageSink& messages, platform::NowFunction now)
     : Database(
-          databasePath, [this] { return Settings.Language(); }, messages) {
-    if (!Database.IsMissing())
-        Windows = std::make_unique<TWindows>(Settings, Database, messages, std::move(now));
+          databasePath, [this] { return Settings.Language(); }, messages),
+      Minutes(now) {
+    if (Database.IsMissing())
+        return;
+    Windows = std::make_unique<TWindows>(Settings, Database, messages, Minutes, std::move(now));
 }
 
 TProgram::~TProgram() = default;

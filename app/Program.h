@@ -10,6 +10,7 @@
 #include "db/DataModuleDB.h"
 #include "platform/Clock.h"
 #include "platform/SystemLocale.h"
+#include "platform/qt/MinuteClock.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
 
@@ -44,6 +45,10 @@ public:
     TSettingsStore Settings{platform::DefaultLanguage()};
     TInterfaceLanguage Language{Settings};
     TDataModuleDB Database;
+    // Every minute's refresh: the shown time while the clock runs, the periodic tips, the alerts.
+    // Started once the main window's first show has read the settings, so that nothing is told
+    // for a birth date that is not the user's; a test that moves the time itself leaves it off.
+    platform::TMinuteClock Minutes;
 
     // Only where HasWindows().
     TFormChronovital& Main();

@@ -24,7 +24,7 @@ std::vector<TAlert> ScheduleAlerts(TDateTime birth, TDateTime today, const TAler
     std::vector<TAlert> alerts;
     if (choice.Meridians.none() || (!choice.GoodZones && !choice.LuckyPoints))
         return alerts;
-    const int before = std::clamp(choice.MinutesBefore, 0, TAlertChoice::MaxMinutesBefore);
+    const int before = choice.MinutesBefore;
     for (const TDayEvent& event : DayEvents(birth, today, 2, choice.Meridians)) {
         const bool zone = event.Kind == TDayEventKind::GoodZone;
         if ((zone && !choice.GoodZones) || (!zone && !choice.LuckyPoints) || event.FullStart != event.Start)

@@ -105,6 +105,23 @@ std::string DayEventUid(const TDayEvent& event, TDateTime birth) {
     return text;
 }
 
+TCalendarTime CalendarTimeOf(TDateTime local, const TUtcOfLocal& utcOfLocal) {
+    if (utcOfLocal) {
+        if (const auto utc = utcOfLocal(local))
+            return {*utc, true};
+    }
+    return {local, false};
+}
+
+TCalendarEvent CalendarEventOf(const TDayEvent& event, TDateTime birth, const TUtcOfLocal& utcOfLocal) {
+    TCalendarEvent entry;
+    entry.Uid = DayEventUid(event, birth);
+    entry.Start = CalendarTimeOf(event.Start, utcOfLocal);
+    if (Earlier(event.Start, event.End))
+        entry.End = CalendarTimeOf(event.End, utcOfLocal);
+    return entry;
+}
+
 std::string CalendarOpening(std::string_view productId) {
     std::string out;
     AppendLine(out, "BEGIN", "VCALENDAR");

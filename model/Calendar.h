@@ -4,6 +4,7 @@
 
 #include "model/DayEvents.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,14 @@ struct TCalendarEvent {
     std::string Description;         // UTF-8; line breaks are kept
     std::optional<int> AlarmMinutes; // a reminder that many minutes before the start
 };
+
+// The UTC time of a local one; std::nullopt where it is not known.
+using TUtcOfLocal = std::function<std::optional<TDateTime>(TDateTime local)>;
+// In UTC where utcOfLocal knows it (an empty function knows nothing), else floating local time.
+TCalendarTime CalendarTimeOf(TDateTime local, const TUtcOfLocal& utcOfLocal);
+// The event of a day event, without its texts: the UID for that birth date, the start, and the end
+// unless it is a moment.
+TCalendarEvent CalendarEventOf(const TDayEvent& event, TDateTime birth, const TUtcOfLocal& utcOfLocal);
 
 // A TEXT value with backslash, semicolon, comma and line breaks escaped; other control
 // characters, which TEXT cannot hold, are left out.

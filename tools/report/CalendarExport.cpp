@@ -83,14 +83,6 @@ std::string Description(const TDayEvent& event, TLanguage language) {
     return text;
 }
 
-TCalendarTime CalendarTimeOf(TDateTime local, const ReportEnvironment& environment) {
-    if (environment.UtcOfLocal) {
-        if (const auto utc = environment.UtcOfLocal(local))
-            return {*utc, true};
-    }
-    return {local, false};
-}
-
 } // namespace
 
 bool WriteCalendar(const ReportOptions& options, TDateTime first, TDateTime stamp, TLanguage language,
@@ -98,7 +90,7 @@ bool WriteCalendar(const ReportOptions& options, TDateTime first, TDateTime stam
     const TDateTime birth =
         EncodeDateTime(options.Birth.Year, options.Birth.Month, options.Birth.Day, options.Birth.Hour,
                        options.Birth.Minute, options.Birth.Second, options.Birth.Millisecond);
-    const TCalendarTime stampTime = CalendarTimeOf(stamp, environment);
+    const TCalendarTime stampTime = CalendarTimeOf(stamp, environment.UtcOfLocal);
     // DTSTAMP is always UTC; a local stamp that cannot be converted is the best there is.
     const TDateTime stampUtc = stampTime.Moment;
     if (!out.Write(CalendarOpening("-//Lumivara//chronovital-report " LUMIVARA_VERSION "//EN")))
@@ -115,11 +107,7 @@ bool WriteCalendar(const ReportOptions& options, TDateTime first, TDateTime stam
         for (const TDayEvent& event : events) {
             if (!Earlier(event.Start, chunkEnd) || (done > 0 && Earlier(event.FullStart, chunkFirst)))
                 continue;
-            TCalendarEvent entry;
-            entry.Uid = DayEventUid(event, birth);
-            entry.Start = CalendarTimeOf(event.Start, environment);
-            if (Earlier(event.Start, event.End))
-                entry.End = CalendarTimeOf(event.End, environment);
+            TCalendarEvent entry = CalendarEventOf(event, birth, environment.UtcOfLocal);
             entry.Summary = Summary(event, language);
             entry.Description = Description(event, language);
             entry.AlarmMinutes = options.AlarmMinutes;
