@@ -36,11 +36,11 @@ constexpr TColor Yellow = 0x00FFFF;
 constexpr TColor Red = 0x0000FF;
 
 // The message of a load in a language: the store's language puts its translation in place.
-QString LoadMessageIn(bool inEnglish, const TSettingsFile& file, const TSettingsLoad& load,
+QString LoadMessageIn(TLanguage language, const TSettingsFile& file, const TSettingsLoad& load,
                       const TSettingsValues& values = {}) {
     TSettingsStore store;
-    store.SetLanguage(LanguageOf(inEnglish));
-    const TInterfaceLanguage language(store);
+    store.SetLanguage(language);
+    const TInterfaceLanguage translator(store);
     return file.LoadMessage(load, values);
 }
 
@@ -416,10 +416,10 @@ void TestSettingsFile::unreadBirthKept() {
     QCOMPARE(values.BirthUnread, text);
     // Told once, at the load, in the program's language, with the text and the file.
     const TSettingsFile file(QStringLiteral("/nowhere/Chronovital.ini"), QStringLiteral("/nowhere/Chronovital.ini"));
-    for (const bool english : {true, false}) {
-        const QString message = LoadMessageIn(english, file, TSettingsLoad(), values);
+    for (const TLanguage language : {TLanguage::English, TLanguage::Russian}) {
+        const QString message = LoadMessageIn(language, file, TSettingsLoad(), values);
         QVERIFY2(message.contains(text) && message.contains(QDir::toNativeSeparators(file.Path())), qPrintable(message));
-        QCOMPARE(message.contains(QStringLiteral("could not be read")), english);
+        QCOMPARE(message.contains(QStringLiteral("could not be read")), language == TLanguage::English);
     }
 
     TSettingsStore store;
@@ -754,8 +754,9 @@ void TestSettingsFile::damagedFileKeptBeforeWriting() {
     QVERIFY(load.CopyNeeded);
     QVERIFY2(load.CopyKept, qPrintable(load.CopyError));
     QCOMPARE(ReadAll(file.CopyPath()), original);
-    for (const bool inEnglish : {true, false}) {
-        const QString message = LoadMessageIn(inEnglish, file, load);
+    for (const TLanguage language : {TLanguage::English, TLanguage::Russian}) {
+        const bool inEnglish = language == TLanguage::English;
+        const QString message = LoadMessageIn(language, file, load);
         QVERIFY2(message.contains(QDir::toNativeSeparators(path)) &&
                      message.contains(QDir::toNativeSeparators(file.CopyPath())),
                  qPrintable(message));
@@ -785,7 +786,7 @@ void TestSettingsFile::damagedFileKeptBeforeWriting() {
     const TSettingsLoad again = file.Load();
     QCOMPARE(again.Ini.ReadResult(), cv::TIniRead::Whole);
     QVERIFY(!again.CopyNeeded);
-    QCOMPARE(LoadMessageIn(true, file, again), QString());
+    QCOMPARE(LoadMessageIn(TLanguage::English, file, again), QString());
     QCOMPARE(ReadSettings(again.Ini, Defaults(), QLocale::c()), values);
     QCOMPARE(ReadAll(file.CopyPath()), original);
 
@@ -810,10 +811,10 @@ void TestSettingsFile::noCopyNoWriting() {
     QVERIFY(load.CopyNeeded);
     QVERIFY(!load.CopyKept);
     QVERIFY(!load.CopyError.isEmpty());
-    const QString message = LoadMessageIn(true, file, load);
+    const QString message = LoadMessageIn(TLanguage::English, file, load);
     QVERIFY2(message.contains(QStringLiteral("will not be saved")) && message.contains(load.CopyError),
              qPrintable(message));
-    QVERIFY(LoadMessageIn(false, file, load).contains(QStringLiteral("не будут записаны")));
+    QVERIFY(LoadMessageIn(TLanguage::Russian, file, load).contains(QStringLiteral("не будут записаны")));
 
     load.Ini.WriteInteger(u"Chronovital", u"Left", 6);
     QString error;
@@ -852,7 +853,7 @@ void TestSettingsFile::notAFileNotWritten() {
     TSettingsLoad load = file.Load();
     QCOMPARE(load.Ini.ReadResult(), cv::TIniRead::NotAFile);
     QVERIFY(!load.CopyNeeded);
-    QCOMPARE(LoadMessageIn(true, file, load), QString());
+    QCOMPARE(LoadMessageIn(TLanguage::English, file, load), QString());
     WriteSettings(load.Ini, SampleValues());
     QString error;
     QVERIFY(!file.Save(load, &error));
