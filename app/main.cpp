@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "app/ProgramUsage.h"
 #include "platform/GraphicalDesktop.h"
+#include "platform/qt/FirstFrame.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ProgramFiles.h"
 #include "settings/InterfaceLanguage.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
         formChronovital.ShowAtLogin();
     else
         formChronovital.ShowAtStart();
+    cv::platform::ReportFirstFrame(formChronovital.windowHandle());
     // Closed during its first show (a termination request while a message of the start was up):
     // the quit it asked for came before the event loop, which would otherwise wait for ever.
     if (formChronovital.IsClosed())
