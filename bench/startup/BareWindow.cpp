@@ -1,6 +1,6 @@
 // The yardstick of the start-up benchmark: a bare Qt main window of about the main program's size,
-// with a menu bar and a widget that paints shapes and a line of text, and the same first-frame
-// report as the main program.
+// with a menu bar and a widget that paints shapes and a line of text, and the same watch
+// for its first frame as the main program.
 
 #include "platform/qt/FirstFrame.h"
 
@@ -40,6 +40,6 @@ int main(int argc, char* argv[]) {
     }
     window.setCentralWidget(new TPicture);
     window.show();
-    cv::platform::ReportFirstFrame(window.windowHandle());
+    cv::platform::AfterFirstFrame(window.windowHandle(), {});
     return QApplication::exec();
 }
