@@ -37,8 +37,20 @@ def start_display():
     return xvfb, ":" + number
 
 
+def cpu_milliseconds(pid):
+    """CPU time of all of pid's threads so far (Linux's schedstat); None where it cannot be read."""
+    total = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+    except OSError:
+        return None
+    return total / 1e6
+
+
 def first_frame(program, env, trace):
-    """Milliseconds from the start of program to its first frame."""
+    """Milliseconds from the start of program to its first frame, and the CPU time it took."""
     if os.path.exists(trace):
         os.remove(trace)
     start = time.monotonic_ns()
@@ -50,7 +62,7 @@ def first_frame(program, env, trace):
                 with open(trace) as f:
                     line = f.readline()
                 if line.endswith("\n"):
-                    return (int(line) - start) / 1e6
+                    return (int(line) - start) / 1e6, cpu_milliseconds(process.pid)
             if process.poll() is not None:
                 sys.exit(f"startup: {program} ended with {process.returncode} before its first frame")
             if time.monotonic() > deadline:
@@ -100,19 +112,26 @@ def main():
             for path in programs.values():
                 first_frame(path, env, trace)
             times = {name: [] for name in programs}
+            cpu = {name: [] for name in programs}
             names = list(programs)
             for run in range(args.runs):
                 for name in names if run % 2 == 0 else reversed(names):
-                    times[name].append(first_frame(programs[name], env, trace))
+                    wall, used = first_frame(programs[name], env, trace)
+                    times[name].append(wall)
+                    if used is not None:
+                        cpu[name].append(used)
                     time.sleep(0.2)
         finally:
             xvfb.terminate()
             xvfb.wait()
 
+    # The CPU time shows the work itself, where the time to the frame also holds the waits for a
+    # busy machine.
     print(f"Start to first frame of the main window, {args.runs} starts each (ms):")
     for name, values in times.items():
+        used = f"   CPU median {statistics.median(cpu[name]):7.1f}" if cpu[name] else ""
         print(f"  {name:12} median {statistics.median(values):7.1f}   "
-              f"min {min(values):7.1f}   max {max(values):7.1f}")
+              f"min {min(values):7.1f}   max {max(values):7.1f}{used}")
     ratio = statistics.median(times["Chronovital"]) / statistics.median(times["bare window"])
     print(f"  ratio        {ratio:.2f}")
 
