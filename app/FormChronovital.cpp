@@ -81,17 +81,24 @@ TFormChronovital::~TFormChronovital() {
         TimeThread->Stop();
 }
 
-void TFormChronovital::Attach(TFormAbout& about, TFormCardioids& cardioids, TFormHint& hint,
-                              TFormSettings& settingsDialog) {
-    About = &about;
+void TFormChronovital::Attach(std::function<TFormAbout&()> about, TFormCardioids& cardioids, TFormHint& hint,
+                              std::function<TFormSettings&()> settingsDialog) {
+    About = std::move(about);
     Cardioids = &cardioids;
     Hint = &hint;
-    SettingsDialog = &settingsDialog;
-    // The modal windows belong to the main window: the window manager keeps them over it and
-    // minimizes them only with it, so that a minimized dialog never leaves the program waiting
-    // for a window nobody sees. The cardioids window stays a window of its own.
-    for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &hint, &settingsDialog})
-        dialog->setParent(this, dialog->windowFlags());
+    SettingsDialog = std::move(settingsDialog);
+    // The cardioids window stays a window of its own.
+    Adopt(hint);
+}
+
+void TFormChronovital::Adopt(TFormAbout& about) {
+    Adopt(static_cast<QWidget&>(about));
+    about.SetSettings(Settings);
+}
+
+void TFormChronovital::Adopt(QWidget& dialog) {
+    // So that a minimized dialog never leaves the program waiting for a window nobody sees.
+    dialog.setParent(this, dialog.windowFlags());
 }
 
 void TFormChronovital::SetSettingsFile(TSettingsFile file) { SettingsFile = std::move(file); }
@@ -392,12 +399,13 @@ void TFormChronovital::UpdateStartStop() {
 // Commands of the window itself
 
 void TFormChronovital::ActionSettingsExecute() {
-    if (SettingsDialog == nullptr)
+    if (!SettingsDialog)
         return;
+    TFormSettings& dialog = SettingsDialog();
     // Centred on the main window's screen, as it was designed.
     const QRect screen = this->screen() != nullptr ? this->screen()->availableGeometry() : platform::PrimaryScreenArea();
-    PlaceDialog(*SettingsDialog, screen);
-    SettingsDialog->exec();
+    PlaceDialog(dialog, screen);
+    dialog.exec();
     // A new birth date shows at once, also while the clock stands, as the cardioids show it.
     if (Settings.Birth() == MainState.GetBirthDate())
         return;
@@ -433,10 +441,11 @@ void TFormChronovital::ActionCardioidsExecute() {
 }
 
 void TFormChronovital::ActionAboutExecute() {
-    if (About == nullptr)
+    if (!About)
         return;
-    PlaceDialog(*About, frameGeometry());
-    About->exec();
+    TFormAbout& about = About();
+    PlaceDialog(about, frameGeometry());
+    about.exec();
 }
 
 void TFormChronovital::ActionShowExecute() {

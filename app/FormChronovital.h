@@ -53,7 +53,14 @@ public:
 
     // The windows created after the main window; once, before it is first shown. Each is handed
     // what it shows (the state, the settings). All of them must outlive the window's last event.
-    void Attach(TFormAbout& about, TFormCardioids& cardioids, TFormHint& hint, TFormSettings& settingsDialog);
+    // The about window and the settings dialog come from about and settingsDialog at their first
+    // use: the first picture does not need them, and the program makes them only after it.
+    void Attach(std::function<TFormAbout&()> about, TFormCardioids& cardioids, TFormHint& hint,
+                std::function<TFormSettings&()> settingsDialog);
+    // A modal window of the program belongs to the main window: the window manager keeps it over
+    // the main window and minimizes it only with it. Also handed the settings.
+    void Adopt(TFormAbout& about);
+    void Adopt(QWidget& dialog);
 
     // Seams for tests, each with the default the program runs with: which settings file is read
     // and written, how the hint window is opened on the first start (modally) and whether the
@@ -156,10 +163,10 @@ private:
     TTrayIcon* TrayIcon = nullptr;
 
     // The windows handed over by Attach.
-    TFormAbout* About = nullptr;
+    std::function<TFormAbout&()> About;
     TFormCardioids* Cardioids = nullptr;
     TFormHint* Hint = nullptr;
-    TFormSettings* SettingsDialog = nullptr;
+    std::function<TFormSettings&()> SettingsDialog;
 
     TSettingsFile SettingsFile;
     // The cardioids window has been shown since the start: its place is the user's to keep.

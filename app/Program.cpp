@@ -29,10 +29,10 @@ namespace cv {
 struct TProgram::TWindows {
     TWindows(TSettingsStore& settings, TDataModuleDB& database, TMessageSink& messages,
              platform::TMinuteClock& minutes, platform::NowFunction now)
-        : State(database, settings, messages, now), Main(settings, State, messages), SettingsDialog(settings),
+        : State(database, settings, messages, now), Main(settings, State, messages),
           Alerts(settings, State, database, now), Settings(settings), Messages(messages), Now(std::move(now)) {
-        Main.Attach(About, Cardioids, Hint, SettingsDialog);
-        About.SetSettings(settings);
+        Main.Attach([this]() -> TFormAbout& { return About(); }, Cardioids, Hint,
+                    [this]() -> TFormSettings& { return SettingsDialog(); });
         Cardioids.SetState(State.Shown());
         Hint.SetSettings(settings);
         WireState();
@@ -128,28 +128,64 @@ struct TProgram::TWindows {
     void WireAlerts() {
         QObject::connect(&Alerts, &TAlerts::AlertDue, &Main, [this](const QString& summary, const QString& body) {
             const platform::TDesktopNotice notice{summary, body, QStringLiteral(LUMIVARA_APP_ID), TAlerts::ShowCaption()};
-            if (!Notifications.Available() || !Notifications.Show(notice))
+            platform::TDesktopNotifications& notifications = Notifications();
+            if (!notifications.Available() || !notifications.Show(notice))
                 Main.Tray().ShowBalloon(summary, body);
         });
-        QObject::connect(&Notifications, &platform::TDesktopNotifications::ShowRequested, &Main,
-                         [this] { Main.ActionShowExecute(); });
-        QObject::connect(&State, &TMainState::MeridiansLoaded, &SettingsDialog, [this] {
-            std::array<QString, MeridianCount> names;
-            for (int i = 0; i < MeridianCount; ++i)
-                names[static_cast<std::size_t>(i)] = QString::fromStdString(State.GetMeridian(i).Title);
-            SettingsDialog.SetMeridianNames(names);
+        QObject::connect(&State, &TMainState::MeridiansLoaded, &Main, [this] {
+            if (SettingsDialogValue)
+                ShowMeridianNames(*SettingsDialogValue);
         });
+    }
+
+    // Once the rows are read; until then the dialog keeps its boxes as they are.
+    void ShowMeridianNames(TFormSettings& dialog) const {
+        if (State.GetMeridian(0).Title.empty())
+            return;
+        std::array<QString, MeridianCount> names;
+        for (int i = 0; i < MeridianCount; ++i)
+            names[static_cast<std::size_t>(i)] = QString::fromStdString(State.GetMeridian(i).Title);
+        dialog.SetMeridianNames(names);
+    }
+
+    // Made after the first picture or at the first alert: setting up its look-up on the session
+    // bus waits for the bus's answers.
+    platform::TDesktopNotifications& Notifications() {
+        if (!NotificationsValue) {
+            NotificationsValue = std::make_unique<platform::TDesktopNotifications>();
+            QObject::connect(NotificationsValue.get(), &platform::TDesktopNotifications::ShowRequested, &Main,
+                             [this] { Main.ActionShowExecute(); });
+        }
+        return *NotificationsValue;
+    }
+
+    TFormAbout& About() {
+        if (!AboutValue) {
+            AboutValue = std::make_unique<TFormAbout>();
+            Main.Adopt(*AboutValue);
+        }
+        return *AboutValue;
+    }
+
+    TFormSettings& SettingsDialog() {
+        if (!SettingsDialogValue) {
+            SettingsDialogValue = std::make_unique<TFormSettings>(Settings);
+            Main.Adopt(*SettingsDialogValue);
+            ShowMeridianNames(*SettingsDialogValue);
+        }
+        return *SettingsDialogValue;
     }
 
     TMainState State;
     TFormChronovital Main;
-    TFormAbout About;
+    // Each made at its first use or by TProgram::FinishStart, whichever comes first.
+    std::unique_ptr<TFormAbout> AboutValue;
     TFormCardioids Cardioids;
     TFormHint Hint;
-    TFormSettings SettingsDialog;
+    std::unique_ptr<TFormSettings> SettingsDialogValue;
     TAlerts Alerts;
-    platform::TDesktopNotifications Notifications;
-    const TSettingsStore& Settings;
+    std::unique_ptr<platform::TDesktopNotifications> NotificationsValue;
+    TSettingsStore& Settings;
     TMessageSink& Messages;
     platform::NowFunction Now;
 };
@@ -165,11 +201,19 @@ TProgram::TProgram(const QString& databasePath, TMessageSink& messages, platform
 
 TProgram::~TProgram() = default;
 
+void TProgram::FinishStart() {
+    if (!Windows)
+        return;
+    Windows->About();
+    Windows->SettingsDialog();
+    Windows->Notifications();
+}
+
 TFormChronovital& TProgram::Main() {
     return Windows->Main;
 }
 TFormAbout& TProgram::About() {
-    return Windows->About;
+    return Windows->About();
 }
 TFormCardioids& TProgram::Cardioids() {
     return Windows->Cardioids;
@@ -178,7 +222,7 @@ TFormHint& TProgram::Hint() {
     return Windows->Hint;
 }
 TFormSettings& TProgram::SettingsDialog() {
-    return Windows->SettingsDialog;
+    return Windows->SettingsDialog();
 }
 TAlerts& TProgram::Alerts() {
     return Windows->Alerts;

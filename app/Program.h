@@ -50,6 +50,11 @@ public:
     // for a birth date that is not the user's; a test that moves the time itself leaves it off.
     platform::TMinuteClock Minutes;
 
+    // Makes now what the start leaves until the main window's first picture is out (the about
+    // window, the settings dialog, the desktop's notifications), each otherwise made at its first
+    // use: main() calls it after that picture, so that neither the start nor a first use waits.
+    void FinishStart();
+
     // Only where HasWindows().
     TFormChronovital& Main();
     TFormAbout& About();

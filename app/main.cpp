@@ -6,7 +6,9 @@
 #include "app/MessageBoxSink.h"
 #include "app/Program.h"
 #include "app/ProgramUsage.h"
+#include "model/ActivityModel.h"
 #include "platform/GraphicalDesktop.h"
+#include "platform/qt/FirstFrame.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ProgramFiles.h"
 #include "settings/InterfaceLanguage.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include <future>
 #include <iostream>
 
 int main(int argc, char* argv[]) {
@@ -25,6 +28,9 @@ int main(int argc, char* argv[]) {
         std::cerr << cv::platform::NoGraphicalDesktopMessage("Chronovital") << '\n';
         return 1;
     }
+    // The model's tables, which the first picture needs, are computed while the window system is
+    // set up.
+    const std::future<void> tables = std::async(std::launch::async, cv::PrepareActivityTables);
     QApplication application(argc, argv);
     // Where the settings go when the program's folder cannot be written.
     QApplication::setOrganizationName(QStringLiteral("Lumivara"));
@@ -56,6 +62,8 @@ int main(int argc, char* argv[]) {
         formChronovital.ShowAtLogin();
     else
         formChronovital.ShowAtStart();
+    // What the first picture does not need waits until it is out.
+    cv::platform::AfterFirstFrame(formChronovital.windowHandle(), [&program] { program.FinishStart(); });
     // Closed during its first show (a termination request while a message of the start was up):
     // the quit it asked for came before the event loop, which would otherwise wait for ever.
     if (formChronovital.IsClosed())

@@ -219,6 +219,11 @@ int ActivityAt(int i, int minute, float amplitude) {
     return PercentOf(ActivityCosine(i, minute), amplitude);
 }
 
+void PrepareActivityTables() {
+    // The tables are built once, by the first caller; a caller meanwhile waits for them.
+    Tables();
+}
+
 int TipBand(int percent) {
     if (percent <= SoSoZoneLow)
         return 0;

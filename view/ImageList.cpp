@@ -1,5 +1,6 @@
 #include "view/ImageList.h"
 
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
@@ -64,9 +65,14 @@ TImageList::TImageList() {
         Icons[i] = Picture(PictureNames[i]);
     SpeechBubbleValue = Picture("speech-bubble");
     ProgramIconValue = Picture("chronovital");
-    // The large raster copy serves the desktop's biggest size as it is.
-    if (IconPath("chronovital") != IconPath("chronovital", "png"))
-        ProgramIconValue.addFile(IconPath("chronovital", "png"), QSize(256, 256));
+    // The large raster copy serves the desktop's biggest size as it is. It is read as PNG
+    // outright: left to find out the format itself, Qt would first load every image plugin to ask
+    // it about the file, which at the start costs more than the picture.
+    if (IconPath("chronovital") != IconPath("chronovital", "png")) {
+        QImageReader reader(IconPath("chronovital", "png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        ProgramIconValue.addPixmap(QPixmap::fromImage(reader.read()));
+    }
 }
 
 QIcon TImageList::Icon(int index) const {
