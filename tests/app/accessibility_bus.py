@@ -62,7 +62,9 @@ def main():
         # English, the hint window already seen, the report tool's default birth moment.
         ini.write("[Chronovital]\nEnglish=1\nHint=1\nBirth=01.01.2000 00:00:00\nMinimize=0\n")
 
-    env = dict(os.environ, XDG_CONFIG_HOME=config.name, QT_QPA_PLATFORM="xcb",
+    # A folder of its own for the one-copy check too: a copy of the program that another test runs
+    # at the same time must not take this start for a second copy of itself.
+    env = dict(os.environ, XDG_CONFIG_HOME=config.name, TMPDIR=config.name, QT_QPA_PLATFORM="xcb",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
     app_process = subprocess.Popen([program], env=env)
     try:

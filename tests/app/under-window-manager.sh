@@ -33,8 +33,9 @@ openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
 
-# A home of the test's own: the settings file, the socket name and nothing else are shared.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+# A home of the test's own, and a folder of its own for the one-copy socket: a copy of the program
+# that another test runs at the same time is not this test's first copy.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" TMPDIR="$work" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 ini="$XDG_CONFIG_HOME/Lumivara/Chronovital/Chronovital.ini"
 mkdir -p "$(dirname "$ini")"
 printf '[Chronovital]\nLeft=257\nTop=256\nHint=1\n' > "$ini"
