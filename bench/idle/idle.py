@@ -17,19 +17,9 @@ import sys
 import tempfile
 import time
 
-
-def start_display():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        number = display.readline().strip()
-    if not number:
-        xvfb.kill()
-        sys.exit("idle: Xvfb did not start")
-    return xvfb, ":" + number
+# The virtual display is started as the start-up benchmark starts it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "startup"))
+from startup import start_display  # noqa: E402
 
 
 def sample(pid):
