@@ -4,7 +4,7 @@
 # settings must be in the file the rule names.
 #   - nothing beside the program: in the user's application data folder (%LOCALAPPDATA%);
 #   - a Chronovital.ini beside it that can be written: there, and nowhere else;
-#   - a read-only Chronovital.ini beside it: that one is left as it was, the user's folder has them.
+#   - a folder of that name beside it: left as it was, the user's folder has them.
 #   windows_settings_location.sh <build dir>
 set -euo pipefail
 build=$(cd "${1:?the build folder}" && pwd)
@@ -17,7 +17,6 @@ export DISPLAY=":$(cat "$state/display")"
 program_pid=
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  chmod -R u+w "$folder" 2>/dev/null || true
   rm -rf "$folder"
 }
 folder="$WINEPREFIX/drive_c/lumivara-settings-test"
@@ -78,12 +77,14 @@ run_and_close
 written "$beside" || fail "the settings are not in $beside: $(cat "$beside")"
 [ ! -e "$in_users" ] || fail "the program wrote $in_users too"
 
-echo "- a read-only Chronovital.ini beside the program"
-rm -f "$in_users"
-printf '%s' "$seed" >"$beside"
-chmod a-w "$beside"
+# A read-only file cannot stand for one that cannot be written here: Wine run as root writes it
+# all the same. The rule's own test (test_settings_file) has that case where it can be made.
+echo "- a folder named Chronovital.ini beside the program"
+rm -f "$in_users" "$beside"
+mkdir "$beside"
 run_and_close
-[ "$(cat "$beside")" = "$seed" ] || fail "the read-only $beside was changed"
+[ -d "$beside" ] && [ -z "$(ls -A "$beside")" ] || fail "the folder $beside was changed"
 written "$in_users" || fail "the settings are not in $in_users"
+rmdir "$beside"
 rm -f "$in_users"
 echo "ok"
