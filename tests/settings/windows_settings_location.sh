@@ -15,9 +15,12 @@ state="$build/wine"
 export WINEPREFIX="$state/prefix" LUMIVARA_WINE_STATE="$state"
 export DISPLAY=":$(cat "$state/display")"
 program_pid=
+made_users_folder=
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   rm -rf "$folder"
+  # The prefix is the whole run's: the user's folder goes back to how it was found.
+  [ -n "$made_users_folder" ] && rm -rf "$made_users_folder"
 }
 folder="$WINEPREFIX/drive_c/lumivara-settings-test"
 trap cleanup EXIT
@@ -36,6 +39,7 @@ users=$(/usr/lib/wine/wine64 winepath -u "$local_app_data" 2>/dev/null | tr -d '
 users=${users%/}
 [ -d "$users" ] || fail "$local_app_data is not the folder $users"
 in_users="$users/Lumivara/Chronovital/Chronovital.ini"
+[ -e "$users/Lumivara" ] || made_users_folder="$users/Lumivara"
 
 # Starts the program, waits for its main window, closes it and waits for the program to end.
 run_and_close() {
