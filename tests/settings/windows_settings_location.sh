@@ -20,7 +20,7 @@ cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   rm -rf "$folder"
   # The prefix is the whole run's: the user's folder goes back to how it was found.
-  [ -n "$made_users_folder" ] && rm -rf "$made_users_folder"
+  if [ -n "$made_users_folder" ]; then rm -rf "$made_users_folder"; fi
 }
 folder="$WINEPREFIX/drive_c/lumivara-settings-test"
 trap cleanup EXIT
