@@ -21,6 +21,7 @@
 #include <QTimeEdit>
 
 #include <algorithm>
+#include <vector>
 
 namespace cv {
 
@@ -28,6 +29,8 @@ namespace {
 
 constexpr int ContentBorder = 5;
 constexpr int GroupWidth = 210;
+// The tip period's field, to the right of its check box.
+constexpr int PeriodLeft = 150;
 // The alerts' column holds the meridians' whole names, the longest in Russian.
 constexpr int AlertsWidth = 320;
 // The group box frame is 2 px wide; its caption takes the top of the box.
@@ -68,6 +71,23 @@ void FitCheckBox(QCheckBox* box, int designWidth, int room) {
     box->resize(width, box->height());
 }
 
+// The width of a group box whose check boxes show their whole captions, at least its designed
+// width: the system's font may draw a caption wider than it drew where the column was designed
+// (Windows draws the Russian ones some pixels wider than Linux).
+int ColumnWidth(int designWidth, const std::vector<QCheckBox*>& boxes) {
+    int width = designWidth;
+    for (const QCheckBox* box : boxes)
+        width = std::max(width, box->x() + box->sizeHint().width() + 5 + 2 * GroupFrame);
+    return width;
+}
+
+// A group box of the column at left, width wide; its client follows.
+void SetColumn(QGroupBox* box, int left, int width) {
+    box->setGeometry(left, box->y(), width, box->height());
+    if (auto* client = box->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        client->resize(width - 2 * GroupFrame, client->height());
+}
+
 // A control takes a value only when it shows another one, so that the text cursor stays where the
 // user is typing, and with its signals blocked, so that showing a value never writes it back.
 template <typename Control, typename Value, typename Get, typename Set>
@@ -88,9 +108,6 @@ TFormSettings::TFormSettings(TSettingsStore& store, QWidget* parent) : QDialog(p
     setFont(platform::TahomaFont(13));
 
     CreateControls();
-    setFixedSize(GroupBoxAlerts->geometry().right() + 1 + ContentBorder,
-                 GroupBox2->geometry().bottom() + 1 + ContentBorder);
-
     ShowStore();
     ConnectControls();
     RetranslateUi();
@@ -101,7 +118,7 @@ void TFormSettings::CreateControls() {
     QWidget* program = AddGroup(this, GroupBox1, "GroupBox1", 5, 150);
     CheckBoxMinimize = Place<QCheckBox>(program, "CheckBoxMinimize", {5, 5, 111, 20});
     CheckBoxTips = Place<QCheckBox>(program, "CheckBoxTips", {5, 30, 113, 20});
-    SpinEditPeriod = Place<QSpinBox>(program, "SpinEditPeriod", {150, 26, 50, 24});
+    SpinEditPeriod = Place<QSpinBox>(program, "SpinEditPeriod", {PeriodLeft, 26, 50, 24});
     CheckBoxColors = Place<QCheckBox>(program, "CheckBoxColors", {5, 55, 138, 20});
     CheckBoxTimes = Place<QCheckBox>(program, "CheckBoxTimes", {5, 80, 127, 20});
     CheckBoxEnglish = Place<QCheckBox>(program, "CheckBoxEnglish", {6, 105, 60, 20});
@@ -243,8 +260,8 @@ void TFormSettings::SetMeridianNames(const std::array<QString, MeridianCount>& n
     for (int i = 0; i < MeridianCount; ++i) {
         QCheckBox* box = CheckBoxAlertMeridians[static_cast<std::size_t>(i)];
         box->setText(names[static_cast<std::size_t>(i)]);
-        FitCheckBox(box, 0, AlertsWidth - 2 * GroupFrame - 5);
     }
+    ArrangeColumns();
 }
 
 void TFormSettings::RetranslateUi() {
@@ -274,24 +291,45 @@ void TFormSettings::RetranslateUi() {
     TimeEditQuietFrom->setAccessibleName(tr("Quiet hours from"));
     TimeEditQuietTo->setAccessibleName(tr("Quiet hours until"));
 
-    const int clientWidth = GroupWidth - 2 * GroupFrame;
-    FitCheckBox(CheckBoxMinimize, 111, clientWidth - 5);
-    FitCheckBox(CheckBoxTips, 113, SpinEditPeriod->x() - 5);
-    FitCheckBox(CheckBoxColors, 138, clientWidth - 5);
-    FitCheckBox(CheckBoxTimes, 127, clientWidth - 5);
-    FitCheckBox(CheckBoxEnglish, 60, clientWidth - 6);
-    // A check box takes clicks on its box and caption only: each is as wide as they are.
-    for (QCheckBox* box : CheckBoxAlertMeridians)
-        FitCheckBox(box, 0, AlertsWidth - 2 * GroupFrame - 5);
-    FitCheckBox(CheckBoxAlertZones, 0, AlertsWidth - 2 * GroupFrame - 5);
-    FitCheckBox(CheckBoxAlertPoints, 0, AlertsWidth - 2 * GroupFrame - 5);
+    ArrangeColumns();
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, LabelPalette, LabelAlertBefore, LabelQuiet})
         label->adjustSize();
+}
+
+void TFormSettings::ArrangeColumns() {
+    // The period's field moves right where the tip's caption needs the room.
+    SpinEditPeriod->move(std::max(PeriodLeft, CheckBoxTips->x() + CheckBoxTips->sizeHint().width() + 5),
+                         SpinEditPeriod->y());
+    const int programWidth =
+        std::max(ColumnWidth(GroupWidth, {CheckBoxMinimize, CheckBoxColors, CheckBoxTimes, CheckBoxEnglish}),
+                 SpinEditPeriod->geometry().right() + 1 + 6 + 2 * GroupFrame);
+    std::vector<QCheckBox*> alertBoxes(CheckBoxAlertMeridians.begin(), CheckBoxAlertMeridians.end());
+    alertBoxes.push_back(CheckBoxAlertZones);
+    alertBoxes.push_back(CheckBoxAlertPoints);
+    const int alertsWidth = ColumnWidth(AlertsWidth, alertBoxes);
+    for (QGroupBox* box : {GroupBox1, GroupBox3, GroupBox2})
+        SetColumn(box, ContentBorder, programWidth);
+    SetColumn(GroupBoxAlerts, ContentBorder + programWidth + ContentBorder, alertsWidth);
+
+    const int programRoom = programWidth - 2 * GroupFrame - 5;
+    FitCheckBox(CheckBoxMinimize, 111, programRoom);
+    FitCheckBox(CheckBoxTips, 113, SpinEditPeriod->x() - 5);
+    FitCheckBox(CheckBoxColors, 138, programRoom);
+    FitCheckBox(CheckBoxTimes, 127, programRoom);
+    FitCheckBox(CheckBoxEnglish, 60, programRoom - 1);
+    // A check box takes clicks on its box and caption only: each is as wide as they are.
+    for (QCheckBox* box : alertBoxes)
+        FitCheckBox(box, 0, alertsWidth - 2 * GroupFrame - 5);
+    setFixedSize(GroupBoxAlerts->geometry().right() + 1 + ContentBorder,
+                 GroupBox2->geometry().bottom() + 1 + ContentBorder);
 }
 
 void TFormSettings::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         RetranslateUi();
+    // The dialog's own font comes before its controls.
+    else if (event->type() == QEvent::FontChange && GroupBoxAlerts != nullptr)
+        ArrangeColumns();
     QDialog::changeEvent(event);
 }
 

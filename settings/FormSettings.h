@@ -43,6 +43,8 @@ private:
     void CreateControls();
     void ConnectControls();
     void RetranslateUi();
+    // Sizes the check boxes to their captions and the two columns to hold them, then the dialog.
+    void ArrangeColumns();
     // The birth date's month names (in the field and in its calendar) in the program's language,
     // whatever the system's.
     void ShowPickerLanguage(TLanguage language);

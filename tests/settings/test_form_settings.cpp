@@ -96,6 +96,8 @@ private slots:
     void colorButtonOpensColorDialog_data();
     void colorButtonOpensColorDialog();
     void languageSwitch();
+    void captionsWhole_data();
+    void captionsWhole();
 };
 
 void TestFormSettings::firstView() {
@@ -501,6 +503,54 @@ void TestFormSettings::languageSwitch() {
     QTRY_COMPARE(form.windowTitle(), QStringLiteral("Settings"));
     QCOMPARE(group->title(), QStringLiteral("User"));
     QCOMPARE(label->text(), QStringLiteral("Day and time of birth:"));
+}
+
+void TestFormSettings::captionsWhole_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("meridian"); // the first meridian's name, empty: the designed one
+    QTest::addColumn<int>("fontSize");     // the dialog's font, in pixels
+    QTest::addColumn<int>("designedSize"); // 1: the dialog keeps it, 0: it is larger, -1: as the font draws
+    QTest::newRow("English") << true << "" << 13 << 1;
+    QTest::newRow("Russian") << false << "" << 13 << -1;
+    QTest::newRow("a long meridian name") << false << "Меридиан Селезёнки-Поджелудочной железы и ещё чего-то" << 13
+                                          << 0;
+    // A font that draws wider than the one the columns were made for, as Windows draws Tahoma.
+    QTest::newRow("a wider font") << false << "" << 15 << 0;
+}
+
+// Every check box shows its whole caption inside its group, and every group lies inside the
+// dialog: the columns widen where they must, and only then.
+void TestFormSettings::captionsWhole() {
+    QFETCH(bool, english);
+    QFETCH(QString, meridian);
+    QFETCH(int, fontSize);
+    QFETCH(int, designedSize);
+    QVERIFY(QFile::exists(QStringLiteral(":/i18n/chronovital_ru.qm")));
+    TSettingsStore store;
+    const TInterfaceLanguage language(store);
+    store.SetLanguage(LanguageOf(english));
+    TFormSettings form(store);
+    form.setFont(cv::platform::TahomaFont(fontSize));
+    std::array<QString, cv::MeridianCount> names;
+    for (int i = 0; i < cv::MeridianCount; ++i)
+        names[static_cast<std::size_t>(i)] = QStringLiteral("Meridian %1").arg(i);
+    if (!meridian.isEmpty())
+        names[0] = meridian;
+    form.SetMeridianNames(names);
+    form.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    const QRect dialog = form.rect();
+    for (const QGroupBox* group : form.findChildren<QGroupBox*>())
+        QVERIFY2(dialog.contains(group->geometry()), qPrintable(group->objectName()));
+    for (const QCheckBox* box : form.findChildren<QCheckBox*>()) {
+        QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+        const QWidget* client = box->parentWidget();
+        QVERIFY2(client->rect().contains(box->geometry()), qPrintable(box->text()));
+        QVERIFY2(client->parentWidget()->rect().contains(client->geometry()), qPrintable(box->text()));
+    }
+    if (designedSize >= 0)
+        QCOMPARE(form.size() == QSize(545, 415), designedSize == 1);
 }
 
 QTEST_MAIN(TestFormSettings)
