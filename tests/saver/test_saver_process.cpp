@@ -157,48 +157,42 @@ int HourDiscsShown(xcb_connection_t* c, xcb_window_t window, int width, int heig
 class TestSaverProcess : public QObject {
     Q_OBJECT
 private slots:
-    void nothingToRun_data();
-    void nothingToRun();
-    void badWindowId_data();
-    void badWindowId();
+    void commandLinesWithNothingToShow_data();
+    void commandLinesWithNothingToShow();
     void drawsIntoAWindowAndFollowsItsSize();
     void drawsOnTheRootWindow();
 };
 
-void TestSaverProcess::nothingToRun_data() {
+void TestSaverProcess::commandLinesWithNothingToShow_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("x") << QStringList{"x"};
-    QTest::newRow("/x") << QStringList{"/x"};
-    QTest::newRow("an empty first argument") << QStringList{"", "/s"};
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("errorStart");
+    // Nothing to run: ends quietly.
+    QTest::newRow("x") << QStringList{"x"} << 0 << QByteArray();
+    QTest::newRow("/x") << QStringList{"/x"} << 0 << QByteArray();
+    QTest::newRow("an empty first argument") << QStringList{"", "/s"} << 0 << QByteArray();
     // The screen locker owns passwords on Linux.
-    QTest::newRow("/a") << QStringList{"/a", "123"};
+    QTest::newRow("/a") << QStringList{"/a", "123"} << 0 << QByteArray();
+    // A window to draw into that is none: said, with the program's name.
+    QTest::newRow("-window-id") << QStringList{"-window-id", "window"} << 2 << QByteArray("Chronovital.scr: ");
+    QTest::newRow("/p") << QStringList{"/p", "0xZZ"} << 2 << QByteArray("Chronovital.scr: ");
 }
 
-void TestSaverProcess::nothingToRun() {
+void TestSaverProcess::commandLinesWithNothingToShow() {
     QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QByteArray, errorStart);
     QTemporaryDir home;
     const TRun run = Run(arguments, Environment(home));
     QVERIFY(run.Finished);
-    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Code, code);
     QCOMPARE(run.Out, QByteArray());
-    QCOMPARE(run.Err, QByteArray());
+    if (errorStart.isEmpty())
+        QCOMPARE(run.Err, QByteArray());
+    else
+        QVERIFY2(run.Err.startsWith(errorStart), run.Err.constData());
     // Nothing was read or written.
     QVERIFY(!QDir(home.filePath(QStringLiteral("config"))).exists());
-}
-
-void TestSaverProcess::badWindowId_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("-window-id") << QStringList{"-window-id", "window"};
-    QTest::newRow("/p") << QStringList{"/p", "0xZZ"};
-}
-
-void TestSaverProcess::badWindowId() {
-    QFETCH(QStringList, arguments);
-    QTemporaryDir home;
-    const TRun run = Run(arguments, Environment(home));
-    QVERIFY(run.Finished);
-    QCOMPARE(run.Code, 2);
-    QVERIFY(run.Err.startsWith("Chronovital.scr: "));
 }
 
 void TestSaverProcess::drawsIntoAWindowAndFollowsItsSize() {

@@ -7,6 +7,7 @@
 #include "settings/SettingsStore.h"
 #include "platform/qt/Fonts.h"
 #include "tests/Language.h"
+#include "tests/settings/PeriodRows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -235,16 +236,7 @@ void TestFormSettings::layout() {
     }
 }
 
-void TestFormSettings::periodShown_data() {
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("below") << 14 << 15;
-    QTest::newRow("negative") << -30 << 15;
-    QTest::newRow("lowest") << 15 << 15;
-    QTest::newRow("inside") << 37 << 37;
-    QTest::newRow("highest") << 60 << 60;
-    QTest::newRow("above") << 61 << 60;
-}
+void TestFormSettings::periodShown_data() { AddPeriodRows(); }
 
 void TestFormSettings::periodShown() {
     QFETCH(int, value);

@@ -3,6 +3,7 @@
 
 #include "settings/SettingsStore.h"
 #include "tests/Language.h"
+#include "tests/settings/PeriodRows.h"
 
 #include <QTest>
 
@@ -70,17 +71,7 @@ void TestSettingsStore::firstValues() {
     QCOMPARE(TSettingsStore::MaxBirth(), EncodeDateTime(9999, 12, 31, 23, 59));
 }
 
-void TestSettingsStore::periodClamped_data() {
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("below") << 14 << 15;
-    QTest::newRow("negative") << -30 << 15;
-    QTest::newRow("lowest") << 15 << 15;
-    QTest::newRow("inside") << 37 << 37;
-    QTest::newRow("highest") << 60 << 60;
-    QTest::newRow("above") << 61 << 60;
-    QTest::newRow("largest int") << std::numeric_limits<int>::max() << 60;
-}
+void TestSettingsStore::periodClamped_data() { AddPeriodRows(); }
 
 void TestSettingsStore::periodClamped() {
     QFETCH(int, value);
