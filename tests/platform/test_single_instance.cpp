@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -24,8 +25,11 @@ private slots:
     void secondStartHandsOver();
     void endedCopyMakesRoom();
     void socketLeftBehindTakenOver();
+    void onlyThisUserMayAsk();
 
 private:
+    QString SocketPath() const;
+
     // A program name of this test's own, so that a running Chronovital is never asked anything.
     QString Program;
 };
@@ -72,16 +76,38 @@ void TestSingleInstance::socketLeftBehindTakenOver() {
 #else
     // What a copy that was killed leaves: a socket file that nobody listens on, where the socket's
     // name puts it.
-    const QString path =
-        QDir::tempPath() + QStringLiteral("/org.lumivara.%1.%2").arg(Program).arg(::getuid());
     {
-        QFile left(path);
+        QFile left(SocketPath());
         QVERIFY(left.open(QIODevice::WriteOnly));
     }
     TSingleInstance next(Program);
     QVERIFY(next.Claim(true));
     TSingleInstance later(Program);
     QVERIFY(!later.Claim(true));
+#endif
+}
+
+void TestSingleInstance::onlyThisUserMayAsk() {
+#ifndef Q_OS_UNIX
+    QSKIP("Windows names its mutex and event in the user's own session");
+#else
+    TSingleInstance first(Program);
+    QVERIFY(first.Claim(true));
+    const QFileInfo socket(SocketPath());
+    QVERIFY(socket.exists());
+    QCOMPARE(socket.ownerId(), ::getuid());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther;
+    QCOMPARE(socket.permissions() & others, QFile::Permissions());
+#endif
+}
+
+// Where the running copy listens on Linux.
+QString TestSingleInstance::SocketPath() const {
+#ifdef Q_OS_UNIX
+    return QDir::tempPath() + QStringLiteral("/org.lumivara.%1.%2").arg(Program).arg(::getuid());
+#else
+    return {};
 #endif
 }
 
