@@ -59,11 +59,26 @@ QIcon Picture(std::string_view name) {
 
 } // namespace
 
-TImageList::TImageList() {
-    RegisterIconResources();
-    for (std::size_t i = 0; i < Icons.size(); ++i)
+TImageList::TImageList() { RegisterIconResources(); }
+
+QIcon TImageList::Icon(int index) const {
+    if (index < 0 || index >= Count)
+        return {};
+    const auto i = static_cast<std::size_t>(index);
+    if (!Icons[i])
         Icons[i] = Picture(PictureNames[i]);
-    SpeechBubbleValue = Picture("speech-bubble");
+    return *Icons[i];
+}
+
+QIcon TImageList::SpeechBubble() const {
+    if (!SpeechBubbleValue)
+        SpeechBubbleValue = Picture("speech-bubble");
+    return *SpeechBubbleValue;
+}
+
+QIcon TImageList::ProgramIcon() const {
+    if (ProgramIconValue)
+        return *ProgramIconValue;
     ProgramIconValue = Picture("chronovital");
     // The large raster copy serves the desktop's biggest size as it is. It is read as PNG
     // outright: left to find out the format itself, Qt would first load every image plugin to ask
@@ -71,22 +86,9 @@ TImageList::TImageList() {
     if (IconPath("chronovital") != IconPath("chronovital", "png")) {
         QImageReader reader(IconPath("chronovital", "png"), "png");
         reader.setAutoDetectImageFormat(false);
-        ProgramIconValue.addPixmap(QPixmap::fromImage(reader.read()));
+        ProgramIconValue->addPixmap(QPixmap::fromImage(reader.read()));
     }
-}
-
-QIcon TImageList::Icon(int index) const {
-    if (index < 0 || index >= Count)
-        return {};
-    return Icons[static_cast<std::size_t>(index)];
-}
-
-QIcon TImageList::SpeechBubble() const {
-    return SpeechBubbleValue;
-}
-
-QIcon TImageList::ProgramIcon() const {
-    return ProgramIconValue;
+    return *ProgramIconValue;
 }
 
 void TImageList::Draw(QPainter& painter, int x, int y, int index, bool enabled) const {

@@ -1,11 +1,13 @@
 #pragma once
 // The main window's image list: the pictures that actions, buttons, menus and markers use by
 // index, the row picture of the periods panel and the program icon. All are scalable pictures
-// compiled into the program, so they stay sharp on high-density screens.
+// compiled into the program, so they stay sharp on high-density screens. Each is read at its first
+// use: most lists are made for one or two of their pictures.
 
 #include <QIcon>
 
 #include <array>
+#include <optional>
 
 class QPainter;
 
@@ -53,9 +55,9 @@ public:
     void Draw(QPainter& painter, int x, int y, int index, bool enabled = true) const;
 
 private:
-    std::array<QIcon, Count> Icons;
-    QIcon SpeechBubbleValue;
-    QIcon ProgramIconValue;
+    mutable std::array<std::optional<QIcon>, Count> Icons;
+    mutable std::optional<QIcon> SpeechBubbleValue;
+    mutable std::optional<QIcon> ProgramIconValue;
 };
 
 } // namespace cv
