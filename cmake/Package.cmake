@@ -23,12 +23,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMIVARA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries the programs link come from dpkg-shlibdeps; what they load at run time is named
-# here: Qt's SQLite driver (the database), Qt's SVG plugins (every picture of the program is an
-# SVG) and a sans with Cyrillic letters. The Tahoma look-alike and Qt's own Russian texts (its
+# here: Qt's SQLite driver (the database) and a sans with Cyrillic letters. The Tahoma look-alike and Qt's own Russian texts (its
 # buttons and dialogs) are welcome, not needed; XScreenSaver is what the "Screen saver" command
 # hands the saver to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libqt6svg6, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
 if(WIN32)

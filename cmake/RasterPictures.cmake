@@ -1,5 +1,5 @@
-# A Qt kit without the SVG module (the one built here for Windows) cannot draw the program's SVG
-# pictures. lumivara_raster_pictures(<target> <resource name> <prefix> <svg files...>) draws each
+# The program's pictures are drawn as SVG files and shown as PNG: Qt reads PNG far quicker, and the
+# Qt kit built here for Windows has no SVG module. lumivara_raster_pictures(<target> <resource name> <prefix> <svg files...>) draws each
 # at build time, from the same SVG file, as name.png at its own size and name-x2.png, name-x3.png
 # at twice and three times it (not "@2x": that name would make Qt take the file for the same size
 # on a scaled screen only), and adds them to <target> as the resource
@@ -7,7 +7,7 @@
 find_program(LUMIVARA_RSVG_CONVERT rsvg-convert)
 find_program(LUMIVARA_MAGICK convert)
 if(NOT LUMIVARA_RSVG_CONVERT OR NOT LUMIVARA_MAGICK)
-  message(FATAL_ERROR "rsvg-convert and ImageMagick draw the pictures for Windows: run scripts/install-deps")
+  message(FATAL_ERROR "rsvg-convert and ImageMagick draw the program's pictures: run scripts/install-deps")
 endif()
 
 function(lumivara_raster_pictures target resource prefix)

@@ -13,6 +13,7 @@
 // Registering twice is harmless: Qt ignores a resource tree it already knows.
 static void RegisterIconResources() {
     Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(program_icon);
 }
 
 namespace cv {
@@ -40,20 +41,17 @@ constexpr std::array<std::string_view, TImageList::Count> PictureNames{
     "activity-periods", // 16
 };
 
-// SVG, or PNG drawn from the SVG at build time where Qt has no SVG module.
-QString IconPath(std::string_view name, std::string_view extension = LUMIVARA_PICTURE_SUFFIX) {
+QString IconPath(std::string_view name) {
     return QStringLiteral(":/icons/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
-           QLatin1Char('.') + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
+           QStringLiteral(".png");
 }
 
-// A picture at every size: the SVG scales itself; PNG pictures come drawn at one, two and three
-// times their size, each added as a size of its own, so that a larger request or a scaled screen
-// takes the sharper copy instead of a stretched one.
+// The picture drawn at one, two and three times its size, each added as a size of its own, so that
+// a larger request or a scaled screen takes the sharper copy instead of a stretched one.
 QIcon Picture(std::string_view name) {
     QIcon icon(IconPath(name));
-    if (IconPath(name) == IconPath(name, "png"))
-        for (const char* scale : {"-x2", "-x3"})
-            icon.addFile(IconPath(std::string(name) + scale));
+    for (const char* scale : {"-x2", "-x3"})
+        icon.addFile(IconPath(std::string(name) + scale));
     return icon;
 }
 
@@ -77,16 +75,13 @@ QIcon TImageList::SpeechBubble() const {
 }
 
 QIcon TImageList::ProgramIcon() const {
-    if (ProgramIconValue)
-        return *ProgramIconValue;
-    ProgramIconValue = Picture("chronovital");
-    // The large raster copy serves the desktop's biggest size as it is. It is read as PNG
+    // One large picture, which also serves the desktop's biggest size as it is. It is read as PNG
     // outright: left to find out the format itself, Qt would first load every image plugin to ask
     // it about the file, which at the start costs more than the picture.
-    if (IconPath("chronovital") != IconPath("chronovital", "png")) {
-        QImageReader reader(IconPath("chronovital", "png"), "png");
+    if (!ProgramIconValue) {
+        QImageReader reader(IconPath("chronovital"), "png");
         reader.setAutoDetectImageFormat(false);
-        ProgramIconValue->addPixmap(QPixmap::fromImage(reader.read()));
+        ProgramIconValue = QIcon(QPixmap::fromImage(reader.read()));
     }
     return *ProgramIconValue;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's image list: the pictures that actions, buttons, menus and markers use by
-// index, the row picture of the periods panel and the program icon. All are scalable pictures
-// compiled into the program, so they stay sharp on high-density screens. Each is read at its first
-// use: most lists are made for one or two of their pictures.
+// index, the row picture of the periods panel and the program icon. Each is compiled into the
+// program drawn at one, two and three times its size, so that it stays sharp on high-density
+// screens, and read at its first use: most lists are made for one or two of their pictures.
 
 #include <QIcon>
 
