@@ -49,8 +49,9 @@ void PlaceBevel(QWidget* parent, const char* name, const QRect& geometry) {
 } // namespace
 
 TFormChronovital::TFormChronovital(TSettingsStore& settings, TMainState& state, TMessageSink& messages,
-                                   QWidget* parent)
+                                   TImageList images, QWidget* parent)
     : QMainWindow(parent), Settings(settings), Messages(messages), MainState(state),
+      ImageListChronovital(std::move(images)),
       OpenHint([](TFormHint& hint) { hint.exec(); }) {
     setObjectName(QStringLiteral("FormChronovital"));
     // A fixed window: system menu, minimize and close, no maximize.

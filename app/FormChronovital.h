@@ -44,8 +44,9 @@ public:
     static constexpr int DesignWidth = 805;
     static constexpr int DesignHeight = 550;
 
-    // settings, the state it shows and messages must outlive the window.
-    TFormChronovital(TSettingsStore& settings, TMainState& state, TMessageSink& messages,
+    // settings, the state it shows and messages must outlive the window; images are its pictures,
+    // those already read included.
+    TFormChronovital(TSettingsStore& settings, TMainState& state, TMessageSink& messages, TImageList images = {},
                      QWidget* parent = nullptr);
     ~TFormChronovital() override;
     TFormChronovital(const TFormChronovital&) = delete;

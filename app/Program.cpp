@@ -28,8 +28,8 @@ namespace cv {
 // In the order they are made: the main window first, the windows it opens after it.
 struct TProgram::TWindows {
     TWindows(TSettingsStore& settings, TDataModuleDB& database, TMessageSink& messages,
-             platform::TMinuteClock& minutes, platform::NowFunction now)
-        : State(database, settings, messages, now), Main(settings, State, messages),
+             platform::TMinuteClock& minutes, platform::NowFunction now, TImageList images)
+        : State(database, settings, messages, now), Main(settings, State, messages, std::move(images)),
           Alerts(settings, State, database, now), Settings(settings), Messages(messages), Now(std::move(now)) {
         Main.Attach([this]() -> TFormAbout& { return About(); }, Cardioids, Hint,
                     [this]() -> TFormSettings& { return SettingsDialog(); });
@@ -190,13 +190,14 @@ struct TProgram::TWindows {
     platform::NowFunction Now;
 };
 
-TProgram::TProgram(const QString& databasePath, TMessageSink& messages, platform::NowFunction now)
+TProgram::TProgram(const QString& databasePath, TMessageSink& messages, platform::NowFunction now,
+                   TImageList images)
     : Database(
           databasePath, [this] { return Settings.Language(); }, messages),
       Minutes(now) {
     if (Database.IsMissing())
         return;
-    Windows = std::make_unique<TWindows>(Settings, Database, messages, Minutes, std::move(now));
+    Windows = std::make_unique<TWindows>(Settings, Database, messages, Minutes, std::move(now), std::move(images));
 }
 
 TProgram::~TProgram() = default;

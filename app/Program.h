@@ -13,6 +13,7 @@
 #include "platform/qt/MinuteClock.h"
 #include "settings/InterfaceLanguage.h"
 #include "settings/SettingsStore.h"
+#include "view/ImageList.h"
 
 #include <QString>
 
@@ -30,9 +31,10 @@ class TMessageSink;
 
 class TProgram {
 public:
-    // messages must outlive the program; now is where the present comes from.
-    TProgram(const QString& databasePath, TMessageSink& messages,
-             platform::NowFunction now = platform::LocalNow);
+    // messages must outlive the program; now is where the present comes from; images are the
+    // pictures the windows show, those already read (the program icon, by main()) included.
+    TProgram(const QString& databasePath, TMessageSink& messages, platform::NowFunction now = platform::LocalNow,
+             TImageList images = {});
     ~TProgram();
     TProgram(const TProgram&) = delete;
     TProgram& operator=(const TProgram&) = delete;

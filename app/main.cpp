@@ -28,9 +28,12 @@ int main(int argc, char* argv[]) {
         std::cerr << cv::platform::NoGraphicalDesktopMessage("Chronovital") << '\n';
         return 1;
     }
-    // The model's tables, which the first picture needs, are computed while the window system is
-    // set up.
-    const std::future<void> tables = std::async(std::launch::async, cv::PrepareActivityTables);
+    // The system's fonts and the model's tables, which the first picture needs, are made ready
+    // while the window system is set up.
+    const std::future<void> prepared = std::async(std::launch::async, [] {
+        cv::platform::PrepareSystemFonts();
+        cv::PrepareActivityTables();
+    });
     QApplication application(argc, argv);
     // Where the settings go when the program's folder cannot be written.
     QApplication::setOrganizationName(QStringLiteral("Lumivara"));
@@ -45,12 +48,13 @@ int main(int argc, char* argv[]) {
     QFont font(cv::platform::EnsureTahoma());
     font.setPixelSize(13);
     QApplication::setFont(font);
-    // The program's icon on every window it opens, dialogs included.
-    QApplication::setWindowIcon(cv::TImageList().ProgramIcon());
+    // The program's icon on every window it opens, dialogs included; read once, here.
+    const cv::TImageList images;
+    QApplication::setWindowIcon(images.ProgramIcon());
 
     // Plain messages carry the title the main window shows, in the current language.
     cv::TMessageBoxSink messages(nullptr, [] { return cv::ProgramTitle(); });
-    cv::TProgram program(cv::ProgramFile(QStringLiteral(".dat")), messages);
+    cv::TProgram program(cv::ProgramFile(QStringLiteral(".dat")), messages, cv::platform::LocalNow, images);
     // A missing database has been told to the user: the program ends.
     if (!program.HasWindows())
         return 1;

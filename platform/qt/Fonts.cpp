@@ -4,7 +4,18 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#ifdef LUMIVARA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace cv::platform {
+
+void PrepareSystemFonts() {
+#ifdef LUMIVARA_FONTCONFIG
+    // The configuration it loads becomes the one Qt's font database later asks.
+    FcInit();
+#endif
+}
 
 QString EnsureTahoma() {
     const QString family = QStringLiteral("Tahoma");
