@@ -46,12 +46,20 @@ QString IconPath(std::string_view name) {
            QStringLiteral(".png");
 }
 
+// Read as PNG outright: left to find out the format itself, Qt would first load every image
+// plugin to ask it about the file, which at the start costs more than the pictures.
+QPixmap ReadPicture(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 // The picture drawn at one, two and three times its size, each added as a size of its own, so that
 // a larger request or a scaled screen takes the sharper copy instead of a stretched one.
 QIcon Picture(std::string_view name) {
-    QIcon icon(IconPath(name));
-    for (const char* scale : {"-x2", "-x3"})
-        icon.addFile(IconPath(std::string(name) + scale));
+    QIcon icon;
+    for (const char* scale : {"", "-x2", "-x3"})
+        icon.addPixmap(ReadPicture(IconPath(std::string(name) + scale)));
     return icon;
 }
 
@@ -75,14 +83,9 @@ QIcon TImageList::SpeechBubble() const {
 }
 
 QIcon TImageList::ProgramIcon() const {
-    // One large picture, which also serves the desktop's biggest size as it is. It is read as PNG
-    // outright: left to find out the format itself, Qt would first load every image plugin to ask
-    // it about the file, which at the start costs more than the picture.
-    if (!ProgramIconValue) {
-        QImageReader reader(IconPath("chronovital"), "png");
-        reader.setAutoDetectImageFormat(false);
-        ProgramIconValue = QIcon(QPixmap::fromImage(reader.read()));
-    }
+    // One large picture, which also serves the desktop's biggest size as it is.
+    if (!ProgramIconValue)
+        ProgramIconValue = QIcon(ReadPicture(IconPath("chronovital")));
     return *ProgramIconValue;
 }
 
