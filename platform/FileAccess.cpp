@@ -11,26 +11,11 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/Descriptor.h"
+
 namespace cv::platform {
 
 namespace {
-
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : Fd(fd) {}
-    ~TDescriptor() { Close(); }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int Get() const { return Fd; }
-    int Close() {
-        const int result = Fd >= 0 ? ::close(Fd) : 0;
-        Fd = -1;
-        return result;
-    }
-
-private:
-    int Fd;
-};
 
 TReadStatus StatusOfFailure(int error) {
     // A path through something that is not a folder leads to nothing, like a missing file.

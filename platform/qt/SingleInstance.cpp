@@ -1,5 +1,7 @@
 #include "platform/qt/SingleInstance.h"
 
+#include "platform/Descriptor.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -28,22 +30,6 @@ const QByteArray ShowLine = QByteArrayLiteral("show\n");
 // A running copy answers at once; a busy one gets this long to take a request.
 constexpr timeval HandOverTimeout{2, 0};
 
-class TFd {
-public:
-    explicit TFd(int fd = -1) : Fd(fd) {}
-    TFd(TFd&& other) noexcept : Fd(std::exchange(other.Fd, -1)) {}
-    TFd& operator=(TFd&&) = delete;
-    ~TFd() {
-        if (Fd >= 0)
-            ::close(Fd);
-    }
-    int Get() const { return Fd; }
-    explicit operator bool() const { return Fd >= 0; }
-
-private:
-    int Fd;
-};
-
 // False when the path does not fit an address.
 bool AddressOf(const QByteArray& path, sockaddr_un& address) {
     address = {};
@@ -54,12 +40,12 @@ bool AddressOf(const QByteArray& path, sockaddr_un& address) {
     return true;
 }
 
-TFd NewSocket() { return TFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)); }
+TDescriptor NewSocket() { return TDescriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)); }
 
 // Connects to the running copy, if any, and hands it what. False when nobody listens.
 bool HandOver(const QByteArray& path, const QByteArray& what) {
     sockaddr_un address;
-    const TFd socket = NewSocket();
+    const TDescriptor socket = NewSocket();
     if (!socket || !AddressOf(path, address))
         return false;
     ::setsockopt(socket.Get(), SOL_SOCKET, SO_SNDTIMEO, &HandOverTimeout, sizeof HandOverTimeout);
@@ -89,7 +75,7 @@ struct TSingleInstance::TChannel {
     // Listens at path, for this user only. 0, or the error that stood in the way.
     int Listen(const QByteArray& path) {
         sockaddr_un address;
-        TFd socket = NewSocket();
+        TDescriptor socket = NewSocket();
         if (!socket)
             return errno;
         if (!AddressOf(path, address))
@@ -105,7 +91,7 @@ struct TSingleInstance::TChannel {
         ::fcntl(socket.Get(), F_SETFL, ::fcntl(socket.Get(), F_GETFL) | O_NONBLOCK);
         Path = path;
         Listening = true;
-        Server = std::make_unique<TFd>(std::move(socket));
+        Server = std::make_unique<TDescriptor>(std::move(socket));
         Accepting = std::make_unique<QSocketNotifier>(Server->Get(), QSocketNotifier::Read);
         QObject::connect(Accepting.get(), &QSocketNotifier::activated, &Owner, [this] { Accept(); });
         return 0;
@@ -113,14 +99,14 @@ struct TSingleInstance::TChannel {
 
 private:
     struct TClient {
-        TFd Socket;
+        TDescriptor Socket;
         std::unique_ptr<QSocketNotifier> Readable;
         QByteArray Pending;
     };
 
     void Accept() {
         for (;;) {
-            TFd client(::accept4(Server->Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+            TDescriptor client(::accept4(Server->Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
             if (!client)
                 return;
             const int fd = client.Get();
@@ -164,7 +150,7 @@ private:
     TSingleInstance& Owner;
     QByteArray Path;
     bool Listening = false;
-    std::unique_ptr<TFd> Server;
+    std::unique_ptr<TDescriptor> Server;
     std::unique_ptr<QSocketNotifier> Accepting;
     std::map<int, TClient> Clients;
 };
