@@ -65,7 +65,7 @@ void TMainState::Recalculate() { RunRefresh(); }
 bool TMainState::RunRefresh() {
     // Taken before the cycle, so that a cycle that fails is tried again in the next minute, not at
     // every tick of this one.
-    LastRefreshed = ShownMinuteOf(State.CurrentDate);
+    Refreshed.Seen(State.CurrentDate);
     try {
         MakeDate();
 
@@ -97,8 +97,6 @@ bool TMainState::RunRefresh() {
         return false;
     }
 }
-
-TMainState::TShownMinute TMainState::ShownMinuteOf(TDateTime t) { return {DateOf(t), MinuteOfTheDay(t)}; }
 
 bool TMainState::GoodPeriodsTipDue() const {
     // The tick box "Tip every (min):" turns the periodic tips on.
@@ -182,7 +180,7 @@ void TMainState::TimeTick() {
         return;
     State.CurrentDate = Now();
     // A new minute, whatever second the tick lands on: a tick late by a moment must not skip it.
-    if (LastRefreshed == ShownMinuteOf(State.CurrentDate)) {
+    if (!Refreshed.IsNew(State.CurrentDate)) {
         MakeDate();
         return;
     }

@@ -4,6 +4,7 @@
 // cycle, Recalculate, through which every change becomes visible. It knows no widget: the widgets
 // read Shown() and repaint when the signals below say so.
 
+#include "model/MinuteWatch.h"
 #include "model/ShownState.h"
 #include "platform/Clock.h"
 
@@ -11,8 +12,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <chrono>
-#include <optional>
 
 namespace cv {
 
@@ -97,14 +96,6 @@ signals:
     void GoodPeriodsDue();
 
 private:
-    // A minute of the calendar: the date and the minute of the day.
-    struct TShownMinute {
-        std::chrono::year_month_day Date;
-        int Minute = 0;
-        friend bool operator==(const TShownMinute&, const TShownMinute&) = default;
-    };
-    static TShownMinute ShownMinuteOf(TDateTime t);
-
     // Recalculate; false when the cycle failed and was cut short.
     bool RunRefresh();
     bool GoodPeriodsTipDue() const;
@@ -120,7 +111,7 @@ private:
     TMessageSink& Messages;
     platform::NowFunction Now;
     // The minute the last refresh showed: the clock refreshes whenever the present has left it.
-    std::optional<TShownMinute> LastRefreshed;
+    TMinuteWatch Refreshed;
     QTimer DatabaseRetry;
 };
 
