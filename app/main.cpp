@@ -11,6 +11,7 @@
 #include "platform/qt/FirstFrame.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/ProgramFiles.h"
+#include "platform/qt/SessionBus.h"
 #include "settings/InterfaceLanguage.h"
 #include "platform/qt/SingleInstance.h"
 #include "view/ImageList.h"
@@ -44,6 +45,9 @@ int main(int argc, char* argv[]) {
     cv::platform::TSingleInstance instance(QStringLiteral("Chronovital"));
     if (!instance.Claim(!atLogin))
         return 0;
+    // The session bus, which the window's menu bar, tray and accessibility need, is connected
+    // while the window is built.
+    const std::future<void> bus = std::async(std::launch::async, cv::platform::ConnectSessionBus);
 
     QFont font(cv::platform::EnsureTahoma());
     font.setPixelSize(13);
