@@ -6,7 +6,6 @@
 #include "app/MessageBoxSink.h"
 #include "app/Program.h"
 #include "app/ProgramUsage.h"
-#include "model/ActivityModel.h"
 #include "platform/GraphicalDesktop.h"
 #include "platform/qt/FirstFrame.h"
 #include "platform/qt/Fonts.h"
@@ -29,12 +28,9 @@ int main(int argc, char* argv[]) {
         std::cerr << cv::platform::NoGraphicalDesktopMessage("Chronovital") << '\n';
         return 1;
     }
-    // The system's fonts and the model's tables, which the first picture needs, are made ready
-    // while the window system is set up.
-    const std::future<void> prepared = std::async(std::launch::async, [] {
-        cv::platform::PrepareSystemFonts();
-        cv::PrepareActivityTables();
-    });
+    // The system's fonts, which the first picture needs, are made ready while the window system is
+    // set up.
+    const std::future<void> fonts = std::async(std::launch::async, cv::platform::PrepareSystemFonts);
     QApplication application(argc, argv);
     // Where the settings go when the program's folder cannot be written.
     QApplication::setOrganizationName(QStringLiteral("Lumivara"));

@@ -1,33 +1,21 @@
 #include "model/ActivityModel.h"
 
+#include "model/CosineTables.h"
+
 #include <cmath>
 #include <cstdio>
-#include <memory>
-#include <numbers>
 #include <stdexcept>
-#include <utility>
 
 namespace cv {
 
 namespace {
 
-constexpr long double Pi = std::numbers::pi_v<long double>;
-// pi/6 as the model's formulas write it; in 80 bits it is the same number as Pi / 6.
-constexpr long double PiBy6 = 0.52359877559829887307L;
-
-// Half a day: the period scan runs from the peak to just before the trough.
-constexpr int HalfDay = MinutesPerDay / 2;
-
-using MinuteRow = std::array<long double, MinutesPerDay>;
-using MinuteTable = std::array<MinuteRow, MeridianCount>;
-
-long double ActivityCosine(int i, int minute) {
-    long double x = 2 * Pi;
-    x = x * minute;
-    x = x / MinutesPerDay;
-    x = x + MeridianAngle(i);
-    return std::cos(x);
-}
+using detail::ActivityCosine;
+using detail::CosineTables;
+using detail::HalfDay;
+using detail::MinuteAfterPeak;
+using detail::MinuteRow;
+using detail::PiBy6;
 
 int PercentOf(long double cosine, float amplitude) {
     long double x = cosine + 1;
@@ -36,45 +24,9 @@ int PercentOf(long double cosine, float amplitude) {
     return static_cast<int>(x); // never negative, so this truncates toward zero
 }
 
-// 1 + cos((11 - j) pi/6 + theta_m), theta_m being the angle of the minute rounded to a float.
-long double PointsCosinePlusOne(int j, int minute) {
-    const float theta = static_cast<float>(2 * Pi * minute / MinutesPerDay);
-    return std::cos((11 - j) * PiBy6 + theta) + 1;
-}
-
-int MinuteAfterPeak(int i, int minutesAfter) {
-    return (PeakHours[i] * 60 + minutesAfter) % MinutesPerDay;
-}
-
 int MirrorOf(int i, int minute) {
     const int mirror = (2 * PeakHours[i] * 60 - minute) % MinutesPerDay;
     return mirror < 0 ? mirror + MinutesPerDay : mirror;
-}
-
-// The minute-dependent cosines are the same for every date, so they are computed once; a date
-// then costs a few dozen cosines and the multiplications, done in the same order and with the
-// same roundings as the plain formulas, so every result is bit for bit the same.
-struct CosineTables {
-    MinuteTable Activity{};    // cos(2 pi m / 1440 + a_i)
-    MinuteTable PointsPlus1{}; // 1 + cos((11 - j) pi/6 + theta_m)
-    bool ActivityFalls = true; // every meridian's cosine never rises over the half day after its peak
-};
-
-const CosineTables& Tables() {
-    static const std::unique_ptr<const CosineTables> tables = [] {
-        auto built = std::make_unique<CosineTables>();
-        for (int i = 0; i < MeridianCount; ++i) {
-            for (int m = 0; m < MinutesPerDay; ++m) {
-                built->Activity[i][m] = ActivityCosine(i, m);
-                built->PointsPlus1[i][m] = PointsCosinePlusOne(i, m);
-            }
-            for (int l = 1; l < HalfDay; ++l)
-                if (built->Activity[i][MinuteAfterPeak(i, l)] > built->Activity[i][MinuteAfterPeak(i, l - 1)])
-                    built->ActivityFalls = false;
-        }
-        return std::unique_ptr<const CosineTables>(std::move(built));
-    }();
-    return *tables;
 }
 
 bool IsMeridian(int i) {
@@ -84,7 +36,7 @@ bool IsMeridian(int i) {
 // The half day after the peak of one meridian for one amplitude, step l = 0..719.
 class HalfDayScan {
 public:
-    HalfDayScan(int i, float amplitude) : Meridian(i), AmplitudeValue(amplitude), Row(Tables().Activity[i]) {}
+    HalfDayScan(int i, float amplitude) : Meridian(i), AmplitudeValue(amplitude), Row(CosineTables.Activity[i]) {}
 
     [[nodiscard]] int Minute(int l) const { return MinuteAfterPeak(Meridian, l); }
     [[nodiscard]] int Percent(int l) const { return PercentOf(Row[Minute(l)], AmplitudeValue); }
@@ -197,12 +149,12 @@ float DayAngle(TDateTime t) {
     long double angle = DayOfTheYear(t);
     angle = angle / DaysInTheYear(t);
     angle = angle * 2;
-    angle = angle * Pi;
+    angle = angle * detail::Pi;
     return static_cast<float>(angle);
 }
 
 float MeridianAngle(int i) {
-    return static_cast<float>((11 - i) * PiBy6);
+    return detail::MeridianAngleOf(i);
 }
 
 float Amplitude(int i, float dateAngle, float birthAngle) {
@@ -215,13 +167,8 @@ float Amplitude(int i, float dateAngle, float birthAngle) {
 
 int ActivityAt(int i, int minute, float amplitude) {
     if (IsMeridian(i) && minute >= 0 && minute < MinutesPerDay)
-        return PercentOf(Tables().Activity[i][minute], amplitude);
+        return PercentOf(CosineTables.Activity[i][minute], amplitude);
     return PercentOf(ActivityCosine(i, minute), amplitude);
-}
-
-void PrepareActivityTables() {
-    // The tables are built once, by the first caller; a caller meanwhile waits for them.
-    Tables();
 }
 
 int TipBand(int percent) {
@@ -252,7 +199,7 @@ TPeriodBounds ComputePeriodBounds(int i, float amplitude) {
     if (!IsMeridian(i))
         throw std::out_of_range("meridian index outside 0..11");
     const HalfDayScan scan(i, amplitude);
-    return Tables().ActivityFalls ? ScanFallingPercents(scan) : ScanEveryMinute(scan);
+    return CosineTables.ActivityFalls ? ScanFallingPercents(scan) : ScanEveryMinute(scan);
 }
 
 TPeriodTable ComputePeriods(float dateAngle, float birthAngle) {
@@ -263,14 +210,13 @@ TPeriodTable ComputePeriods(float dateAngle, float birthAngle) {
 }
 
 std::vector<TLuckyPoint> ComputeLuckyPoints(float dateAngle, float birthAngle) {
-    const auto& tables = Tables();
     // The points-variant percent of every meridian at every minute of this date: about as
     // quick as computing only those the scan visits, and without branches. The product of a
     // float and 25 is exact in double.
     std::array<std::array<std::uint8_t, MinutesPerDay>, MeridianCount> percent;
     for (int j = 0; j < MeridianCount; ++j) {
         const float a = PointsAmplitude(j, dateAngle, birthAngle);
-        const MinuteRow& row = tables.PointsPlus1[j];
+        const MinuteRow& row = CosineTables.PointsPlus1[j];
         for (int m = 0; m < MinutesPerDay; ++m) {
             const float v = static_cast<float>(row[m] * a);
             percent[j][m] = static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v) * 25.0));
@@ -312,7 +258,7 @@ std::string MinuteText(int minute) {
 namespace detail {
 
 bool ActivityFallsAfterEveryPeak() {
-    return Tables().ActivityFalls;
+    return CosineTables.ActivityFalls;
 }
 
 TPeriodBounds ScanPeriodsEveryMinute(int i, float amplitude) {

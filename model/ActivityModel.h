@@ -85,10 +85,6 @@ float MeridianAngle(int i);
 float Amplitude(int i, float dateAngle, float birthAngle);
 // Trunc((cos(2 pi m / 1440 + a_i) + 1) * A * 25), 0..100.
 int ActivityAt(int i, int minute, float amplitude);
-// Computes the minute tables that the functions here share, which the first call of one of them
-// would otherwise compute (some milliseconds): a program may run it on a thread of its own while
-// it sets up its window. Safe to call from any thread, any number of times.
-void PrepareActivityTables();
 
 // The band of an activity percent that chooses a meridian's tip, by the zone limits: up to
 // SoSoZoneLow -> 0, up to GoodZoneLow -> 1, up to GoodZoneHigh -> 2, up to SoSoZoneHigh -> 3, above -> 4.

@@ -1,5 +1,6 @@
 #include "LiteralModel.h"
 #include "model/ActivityModel.h"
+#include "model/CosineTables.h"
 
 #include <QtTest>
 
@@ -216,6 +217,26 @@ private slots:
             return {};
         });
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    }
+
+    // The build works the tables out once, possibly under an emulator: they must hold what this
+    // system's maths library gives, to the last bit, or a percent at a zone edge could differ
+    // from the formula's.
+    void buildTablesHoldThisSystemsCosines() {
+        const auto& tables = cv::detail::CosineTables;
+        for (int i = 0; i < cv::MeridianCount; ++i)
+            for (int m = 0; m < cv::MinutesPerDay; ++m) {
+                const long double activity = cv::detail::ActivityCosine(i, m);
+                const long double points = cv::detail::PointsCosinePlusOne(i, m);
+                if (tables.Activity[i][m] != activity || tables.PointsPlus1[i][m] != points)
+                    QFAIL(qPrintable(QString("meridian %1, minute %2: the tables are off by %3 (activity) and %4 "
+                                             "(points)")
+                                         .arg(i)
+                                         .arg(m)
+                                         .arg(static_cast<double>(tables.Activity[i][m] - activity), 0, 'g', 3)
+                                         .arg(static_cast<double>(tables.PointsPlus1[i][m] - points), 0, 'g', 3)));
+            }
+        QCOMPARE(tables.ActivityFalls, cv::detail::FallsAfterEveryPeak(tables.Activity));
     }
 
     // The bisection of the period scan rests on percents that never rise after a peak; check
