@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // The system's fonts, which the first picture needs, are made ready while the window system is
-    // set up.
+    // set up, Tahoma included.
     const std::future<void> fonts = std::async(std::launch::async, cv::platform::PrepareSystemFonts);
     QApplication application(argc, argv);
     // Where the settings go when the program's folder cannot be written.
@@ -45,6 +45,7 @@ int main(int argc, char* argv[]) {
     // while the window is built.
     const std::future<void> bus = std::async(std::launch::async, cv::platform::ConnectSessionBus);
 
+    fonts.wait();
     QFont font(cv::platform::EnsureTahoma());
     font.setPixelSize(13);
     QApplication::setFont(font);

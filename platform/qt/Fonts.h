@@ -13,9 +13,10 @@ namespace cv::platform {
 QString EnsureTahoma();
 
 // Reads the system's font set-up (fontconfig's files and caches on Linux) ahead of the first font
-// the application asks for; the slowest part of a start's first text otherwise. Safe on any thread,
-// also before the application object exists, so that a start does it while the window system is
-// set up. Does nothing where the system needs no such step.
+// the application asks for, the slowest part of a start's first text otherwise, and adds Wine's
+// Tahoma to it where the system has none, which EnsureTahoma then finds listed. Safe on any
+// thread, also before the application object exists, so that a start does it while the window
+// system is set up; EnsureTahoma comes after it. Does nothing where the system needs no such step.
 void PrepareSystemFonts();
 
 // The windows' design font, Tahoma, at a height in pixels.
