@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 
 namespace {
@@ -175,6 +176,7 @@ private slots:
     void reportErrorOnce_data();
     void reportErrorOnce();
     void twoModulesAtOnce();
+    void driverLoadedAheadOnAWorker();
 };
 
 void TestDataModuleDB::initTestCase() {
@@ -662,6 +664,21 @@ void TestDataModuleDB::twoModulesAtOnce() {
     QCOMPARE(second.GetHintText(4, 50), QStringLiteral("другой"));
     first.reset();
     QCOMPARE(second.GetHintText(4, 50), QStringLiteral("другой"));
+    QCOMPARE(sink.Messages, QStringList());
+}
+
+// The start loads the driver on a worker thread while the main thread goes on: nothing of that
+// connection may stay behind or be warned about, and the module opens as always.
+void TestDataModuleDB::driverLoadedAheadOnAWorker() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    const QStringList before = QSqlDatabase::connectionNames();
+    std::async(std::launch::async, cv::TDataModuleDB::LoadDriver).get();
+    QCOMPARE(QSqlDatabase::connectionNames(), before);
+
+    TRecordingSink sink;
+    cv::TDataModuleDB module(
+        LookupFile, [] { return cv::TLanguage::Russian; }, sink);
+    QCOMPARE(module.GetHintText(4, 50), QStringLiteral("совет 4/2"));
     QCOMPARE(sink.Messages, QStringList());
 }
 
