@@ -1,11 +1,13 @@
 #include "view/ImageList.h"
 
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -54,13 +56,53 @@ QPixmap ReadPicture(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
-// The picture drawn at one, two and three times its size, each added as a size of its own, so that
-// a larger request or a scaled screen takes the sharper copy instead of a stretched one.
+// A picture drawn at one, two and three times its size, each copy a size of its own, so that a
+// larger request or a denser screen takes the sharper copy instead of a stretched one. A copy is
+// read when a size first needs it: most screens never ask for more than the first.
+class TPictureEngine : public QIconEngine {
+public:
+    explicit TPictureEngine(std::string_view name) : Name(name) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return CopiesFor(size).pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return CopiesFor(size).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int scale = 1; scale <= ScaleCount; ++scale)
+            sizes.append(QSize(TImageList::PictureSize, TImageList::PictureSize) * scale);
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new TPictureEngine(*this); }
+    QString key() const override { return QStringLiteral("TPictureEngine"); }
+
+private:
+    static constexpr int ScaleCount = 3;
+
+    // The copies read so far, up to the smallest that is at least `size` across (or the largest),
+    // among which Qt's own engine picks and greys as it does for any icon.
+    const QIcon& CopiesFor(const QSize& size) {
+        const int side = std::max(size.width(), size.height());
+        const int wanted = std::clamp((side + TImageList::PictureSize - 1) / TImageList::PictureSize, 1, ScaleCount);
+        constexpr std::array<std::string_view, ScaleCount> suffixes{"", "-x2", "-x3"};
+        for (; Read < wanted; ++Read)
+            Copies.addPixmap(ReadPicture(IconPath(Name + std::string(suffixes[static_cast<std::size_t>(Read)]))));
+        return Copies;
+    }
+
+    std::string Name;
+    QIcon Copies;
+    int Read = 0;
+};
+
 QIcon Picture(std::string_view name) {
-    QIcon icon;
-    for (const char* scale : {"", "-x2", "-x3"})
-        icon.addPixmap(ReadPicture(IconPath(std::string(name) + scale)));
-    return icon;
+    return QIcon(new TPictureEngine(name));
 }
 
 } // namespace
