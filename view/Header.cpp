@@ -43,7 +43,10 @@ QToolButton* PlaceButton(QWidget* parent, const char* name, int left) {
     return button;
 }
 
+// Only a label whose text changed is measured again: the clock's tick changes the seconds alone.
 void SetLabelText(QLabel* label, const QString& text) {
+    if (label->text() == text)
+        return;
     label->setText(text);
     label->adjustSize();
 }
