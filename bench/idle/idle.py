@@ -53,6 +53,18 @@ def measure(label, pid, seconds):
           f"{(switches1 - switches0) * per_minute:6.0f} wake-ups a minute  {resident_kib(pid) / 1024:5.1f} MiB resident")
 
 
+def wait_for_window_manager(env):
+    """Until the window manager has taken the display (it names itself on the root window): a
+    window that maps while it is still starting may never be framed."""
+    for _ in range(100):
+        found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                               capture_output=True, text=True)
+        if "window id" in found.stdout:
+            return
+        time.sleep(0.1)
+    sys.exit("idle: the window manager did not start")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -66,9 +78,13 @@ def main():
         os.makedirs(folder)
         with open(os.path.join(folder, "Chronovital.ini"), "w") as f:
             f.write("[Chronovital]\nHint=1\n")
+        # A temporary folder of its own, as in the start-up benchmark: a copy of the program running
+        # elsewhere under this user would otherwise take the start over as a second one.
         env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=home, QT_QPA_PLATFORM="xcb",
-                   DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent")
-        wm = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                   DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent", TMPDIR=home)
+        wm = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        wait_for_window_manager(env)
         process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             window = ""
