@@ -2,7 +2,8 @@
 // The main window's image list: the pictures that actions, buttons, menus and markers use by
 // index, the row picture of the periods panel and the program icon. Each is compiled into the
 // program drawn at one, two and three times its size, so that it stays sharp on high-density
-// screens, and read at its first use: most lists are made for one or two of their pictures.
+// screens, and read at its first use (most lists are made for one or two of their pictures), each
+// larger copy only when a size or a screen first asks for it.
 
 #include <QIcon>
 
