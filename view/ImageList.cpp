@@ -63,15 +63,19 @@ class TPictureEngine : public QIconEngine {
 public:
     explicit TPictureEngine(std::string_view name) : Name(name) {}
 
+    // The copies' own engine asked for `size` in pixels as it is: at a ratio of 1, so that it does
+    // not scale the request by the application's ratio a second time.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return CopiesFor(size).pixmap(size, mode, state);
+        return CopiesFor(size).pixmap(size, 1.0, mode, state);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return CopiesFor(size).actualSize(size, mode, state);
+    // A square picture fitted into `size`, never larger than its largest copy; nothing read.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), ScaleCount * TImageList::PictureSize});
+        return side > 0 ? QSize(side, side) : QSize();
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
