@@ -6,7 +6,6 @@
 #include "app/MessageBoxSink.h"
 #include "app/Program.h"
 #include "app/ProgramUsage.h"
-#include "db/DataModuleDB.h"
 #include "platform/GraphicalDesktop.h"
 #include "platform/qt/FirstFrame.h"
 #include "platform/qt/Fonts.h"
@@ -42,9 +41,8 @@ int main(int argc, char* argv[]) {
     cv::platform::TSingleInstance instance(QStringLiteral("Chronovital"));
     if (!instance.Claim(!atLogin))
         return 0;
-    // The database driver and the session bus, which the window's menu bar, tray and accessibility
-    // need, are made ready while the window is built.
-    const std::future<void> driver = std::async(std::launch::async, cv::TDataModuleDB::LoadDriver);
+    // The session bus, which the window's menu bar, tray and accessibility need, is connected
+    // while the window is built.
     const std::future<void> bus = std::async(std::launch::async, cv::platform::ConnectSessionBus);
 
     fonts.wait();

@@ -11,7 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
@@ -342,14 +341,6 @@ TDataModuleDB::TDataModuleDB(const QString& databasePath, std::function<TLanguag
     State->ConnectionName = QStringLiteral("chronovital-db-%1").arg(reinterpret_cast<quintptr>(this), 0, 16);
     QSqlDatabase::addDatabase(Driver, State->ConnectionName);
     State->Open();
-}
-
-void TDataModuleDB::LoadDriver() {
-    // A connection of its own, given up at once: Qt keeps the plugin it loaded for the whole run.
-    const QString name =
-        QStringLiteral("chronovital-db-driver-%1").arg(reinterpret_cast<quintptr>(QThread::currentThreadId()), 0, 16);
-    QSqlDatabase::addDatabase(Driver, name);
-    QSqlDatabase::removeDatabase(name);
 }
 
 TDataModuleDB::~TDataModuleDB() {

@@ -43,11 +43,6 @@ public:
     TDataModuleDB(const TDataModuleDB&) = delete;
     TDataModuleDB& operator=(const TDataModuleDB&) = delete;
 
-    // Loads the database driver (Qt's SQLite plugin and SQLite itself), which the first module
-    // would otherwise load, so that a start can do it on a worker thread while the window system
-    // comes up. Safe on any thread once the application object exists.
-    static void LoadDriver();
-
     // True when no file existed at the path: the user has been told, and the caller ends the
     // program. The module then does no database work at all: lookups give empty texts and
     // ReadMeridians leaves the rows as they are, both without further messages.

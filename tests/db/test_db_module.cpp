@@ -20,7 +20,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <future>
 #include <memory>
 
 namespace {
@@ -176,7 +175,6 @@ private slots:
     void reportErrorOnce_data();
     void reportErrorOnce();
     void twoModulesAtOnce();
-    void driverLoadedAheadOnAWorker();
 };
 
 void TestDataModuleDB::initTestCase() {
@@ -664,21 +662,6 @@ void TestDataModuleDB::twoModulesAtOnce() {
     QCOMPARE(second.GetHintText(4, 50), QStringLiteral("другой"));
     first.reset();
     QCOMPARE(second.GetHintText(4, 50), QStringLiteral("другой"));
-    QCOMPARE(sink.Messages, QStringList());
-}
-
-// The start loads the driver on a worker thread while the main thread goes on: nothing of that
-// connection may stay behind or be warned about, and the module opens as always.
-void TestDataModuleDB::driverLoadedAheadOnAWorker() {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    const QStringList before = QSqlDatabase::connectionNames();
-    std::async(std::launch::async, cv::TDataModuleDB::LoadDriver).get();
-    QCOMPARE(QSqlDatabase::connectionNames(), before);
-
-    TRecordingSink sink;
-    cv::TDataModuleDB module(
-        LookupFile, [] { return cv::TLanguage::Russian; }, sink);
-    QCOMPARE(module.GetHintText(4, 50), QStringLiteral("совет 4/2"));
     QCOMPARE(sink.Messages, QStringList());
 }
 
